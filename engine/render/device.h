@@ -1,0 +1,26 @@
+#pragma once
+// The drawing back end a world is handed: the SDL renderer in engine/sdl, or none at all.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+    // RGBA8, rows top to bottom, not premultiplied.
+    virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+    // Clears to `background` and draws the list into the back buffer.
+    virtual void Draw(const DrawList& list, Color background) = 0;
+    virtual void Present() = 0;
+    // The last drawn picture as RGBA8 rows top to bottom; false when it cannot be read.
+    virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
+    virtual Vec2 OutputSize() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// What one frame puts on screen: textured triangles in batches, in screen pixels (y down), each
+// batch with one texture, one blend mode and an optional clip rectangle.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+using TextureId = std::uint32_t;  // 0: no texture (plain colour)
+
+struct Vertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+enum class BlendMode : std::uint8_t { Alpha, Additive };
+
+struct ClipRect {
+    int x, y, w, h;  // screen pixels, y down
+    friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
+struct DrawBatch {
+    TextureId texture = 0;
+    BlendMode blend = BlendMode::Alpha;
+    std::optional<ClipRect> clip;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class DrawList {
+public:
+    void Clear();
+    // Appends a quad (corners in order bottom-left, top-left, top-right, bottom-right), merging it
+    // into the last batch when texture, blend and clip agree.
+    void AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip, const Vertex (&corners)[4]);
+    void AddTriangles(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
+                      const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                      std::size_t indexCount);
+
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    const std::vector<DrawBatch>& Batches() const { return batches_; }
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// A sprite: a rectangle of an atlas page, with its pivot and nine-slice borders, sized in canvas
+// pixels (72 to a world unit).
+#include <array>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string name;
+    std::string atlas;
+    TextureId texture = 0;
+    int textureWidth = 0, textureHeight = 0;
+    // Pixel rectangle in the atlas page, y down.
+    int x = 0, y = 0, width = 0, height = 0;
+    Vec2 pivot{0.5, 0.5};
+    // Nine-slice borders in pixels: left, bottom, right, top; all zero when the sprite has none.
+    std::array<double, 4> slice{0, 0, 0, 0};
+
+    Vec2 Size() const { return {double(width), double(height)}; }
+    bool HasSlice() const { return slice[0] + slice[1] + slice[2] + slice[3] > 0; }
+};
+
+}  // namespace engine
