@@ -1,7 +1,7 @@
 # The standard and library headers that nearly every file uses, compiled once.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm Boost::headers)
+target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm Boost::headers Threads::Threads)
 target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
   <optional> <random> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <vector>
@@ -34,6 +34,8 @@ function(add_layer name)
   endif()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${links})
-  target_link_libraries(${name} PUBLIC ${LAYER_USES} PRIVATE ${LAYER_PRIVATE})
+  # The precompiled header's flags and defines, so that it is usable here.
+  target_link_libraries(${name} PUBLIC ${LAYER_USES} fmt::fmt glm::glm Boost::headers Threads::Threads
+    PRIVATE ${LAYER_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
