@@ -28,7 +28,11 @@ public:
 
     std::uint32_t LoadClip(const std::string& file) override {
         if (auto known = handles_.find(file); known != handles_.end()) return known->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        // The mixer loses a stream it was told to close when decoding fails, so it is closed here.
+        SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+        if (!stream) return 0;
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+        SDL_RWclose(stream);
         if (!chunk) return 0;
         chunks_.emplace_back(chunk, Mix_FreeChunk);
         return handles_[file] = std::uint32_t(chunks_.size());
