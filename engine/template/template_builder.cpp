@@ -362,6 +362,9 @@ void TemplateBuilder::ApplyFields(BuiltNode& built) {
             built.explicitRefs.push_back({match.component, match.field, attribute.value});
             continue;
         }
+        if (!match.field->setFromText) {
+            Fail(built.element, node, fmt::format("{}.{} cannot be written in a template", match.type->name, fieldName));
+        }
         if (NamesSprite(fieldName) && !attribute.value.empty() && !world_.GetAssets().FindSprite(attribute.value)) {
             Fail(built.element, node, fmt::format("unknown sprite '{}'", attribute.value));
         }

@@ -8,11 +8,10 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/graphic.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
-
-class Graphic;
 
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
