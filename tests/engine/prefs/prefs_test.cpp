@@ -136,21 +136,28 @@ TEST_P(DamagedFile, IsSetAsideWithItsContentAndAFreshStoreStarts) {
     EXPECT_EQ(SetAsideFiles(folder.Path()).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFile,
-                         testing::Values(Damage{"NotADatabase",
-                                                [](const std::filesystem::path& file) {
-                                                    WriteFile(
-                                                        file,
-                                                        "these are not the preferences you are looking for");
-                                                }},
-                                         Damage{"SpoiltPages",
-                                                [](const std::filesystem::path& file) {
-                                                    std::string bytes = ReadFile(file);
-                                                    for (std::size_t at = 4096; at < bytes.size(); at += 7)
-                                                        bytes[at] = '\xA5';
-                                                    WriteFile(file, bytes);
-                                                }}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, DamagedFile,
+    testing::Values(Damage{"NotADatabase",
+                           [](const std::filesystem::path& file) {
+                               WriteFile(file, "these are not the preferences you are looking for");
+                           }},
+                    Damage{"ForeignTable",
+                           [](const std::filesystem::path& file) {
+                               std::filesystem::remove(file);
+                               sqlite3* db = nullptr;
+                               sqlite3_open(file.c_str(), &db);
+                               sqlite3_exec(db, "CREATE TABLE preferences(name TEXT, setting)", nullptr,
+                                            nullptr, nullptr);
+                               sqlite3_close(db);
+                           }},
+                    Damage{"SpoiltPages",
+                           [](const std::filesystem::path& file) {
+                               std::string bytes = ReadFile(file);
+                               for (std::size_t at = 4096; at < bytes.size(); at += 7) bytes[at] = '\xA5';
+                               WriteFile(file, bytes);
+                           }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Prefs, AnEmptyFileIsAFreshStoreNotDamage) {
     TempFolder folder;
