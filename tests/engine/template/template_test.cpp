@@ -62,12 +62,11 @@ using ::testing::HasSubstr;
 
 TEST_F(TemplateTest, BuildsNodesComponentsFieldsAndRectangles) {
     const Node* root = Load(R"(
-<templatetest::Panel name="Shop" stretch="" Duration="2.5">
+<templatetest::Panel name="Shop" stretch="" Duration="2.5" optional="Items">
   <Node name="Header" anchors="top" pivot="0.5 1" pos="0 -20" size="600 120">
     <templatetest::Label name="Title" text="Shop" fontSize="56" color="#ff0000"/>
   </Node>
   <Node name="Body" anchors="0 0 1 1" size="-40 -200" active="false"/>
-  <Node name="World" position="1 2 3" scale="2" rotation="90"/>
 </templatetest::Panel>)");
     ASSERT_NE(root, nullptr) << library().Error("Prefabs/Test.xml");
 
@@ -93,8 +92,13 @@ TEST_F(TemplateTest, BuildsNodesComponentsFieldsAndRectangles) {
     EXPECT_NE(root->Find("Header/Title")->Rect(), nullptr);
 
     EXPECT_FALSE(root->Find("Body")->ActiveSelf());
-    const Node* worldNode = root->Find("World");
+
+    // Objects of the fight have no rectangle, nor do their children.
+    const Node* worldNode = Load(R"(<Node name="Coin" position="1 2 3" scale="2" rotation="90"><Node name="Shadow"/></Node>)",
+                                 "Prefabs/Coin.xml");
+    ASSERT_NE(worldNode, nullptr) << library().Error("Prefabs/Coin.xml");
     EXPECT_EQ(worldNode->Rect(), nullptr);
+    EXPECT_EQ(worldNode->Find("Shadow")->Rect(), nullptr);
     EXPECT_EQ(worldNode->LocalPosition(), Vec3(1, 2, 3));
     EXPECT_EQ(worldNode->LocalScale(), Vec3(2, 2, 2));
     EXPECT_NEAR(worldNode->LocalAngle(), 90, 1e-9);
@@ -319,7 +323,9 @@ TEST_F(TemplateTest, EachFaultIsReportedWithFileLineAndNode) {
     for (const Case& c : cases) {
         std::string error = ErrorOf(c.xml);
         for (const std::string& part : c.expected) EXPECT_THAT(error, HasSubstr(part)) << c.xml;
-        if (c.expected.front() != "(it loaded)") EXPECT_THAT(error, HasSubstr("Prefabs/Test.xml")) << c.xml;
+        if (c.expected.front() != "(it loaded)") {
+            EXPECT_THAT(error, HasSubstr("Prefabs/Test.xml")) << c.xml;
+        }
         // Each case is a new file at the same path: forget the last one.
         world_.reset();
     }
