@@ -28,6 +28,11 @@ public:
     TweenRecord& Make();
     Tween HandleOf(const TweenRecord& record) const;
     void Kill(TweenRecord& record, bool complete);
+    void Complete(TweenRecord& record);
+    void Restart(TweenRecord& record);
+    // Makes `part` play inside `sequence`, starting `at` seconds into it.
+    void Adopt(TweenRecord& sequence, TweenRecord& part, double at);
+    TweenRecord& Part(std::uint32_t index);
     int KillTarget(ObjectId target, bool complete);
 
 private:
