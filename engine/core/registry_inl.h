@@ -93,6 +93,11 @@ constexpr bool kSpellable = std::is_same_v<T, bool> || std::is_same_v<T, std::st
                             (std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value);
 
 template <class T>
+constexpr bool kSpellableList = false;
+template <class T, class A>
+constexpr bool kSpellableList<std::vector<T, A>> = kSpellable<T>;
+
+template <class T>
 bool SetFromText(T& field, std::string_view text) {
     if constexpr (IsVector<T>::value) {
         T values;
@@ -146,7 +151,7 @@ FieldInfo MakeField(const char* name, M C::*member) {
         field.isEmpty = [member](const Component& owner) {
             return (static_cast<const C&>(owner).*member).empty();
         };
-    } else if constexpr (kSpellable<M> || (IsVector<M>::value && kSpellable<typename IsVector<M>::Element>)) {
+    } else if constexpr (kSpellable<M> || kSpellableList<M>) {
         field.setFromText = [member](Component& owner, std::string_view text) {
             return SetFromText(static_cast<C&>(owner).*member, text);
         };
