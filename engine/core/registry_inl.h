@@ -17,6 +17,13 @@
 
 namespace engine {
 
+// Types of other folders that templates spell (a sprite by its name) specialise this with
+//     static std::optional<T> Parse(std::string_view text);
+template <class T>
+struct FieldParser;
+template <class T>
+concept HasFieldParser = requires(std::string_view text) { FieldParser<T>::Parse(text); };
+
 namespace detail {
 
 std::string Demangle(const char* mangled);
@@ -54,7 +61,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 // Parses one value of a type that templates can spell; nullopt when the text does not fit.
 template <class T>
 std::optional<T> ParseValue(std::string_view text) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (HasFieldParser<T>) {
+        return FieldParser<T>::Parse(text);
+    } else if constexpr (std::is_same_v<T, bool>) {
         return ParseBool(text);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return std::string(text);
@@ -87,10 +96,16 @@ std::optional<T> ParseValue(std::string_view text) {
 }
 
 template <class T>
-constexpr bool kSpellable = std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+constexpr bool kSpellable = HasFieldParser<T> || std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
                             std::is_integral_v<T> || std::is_floating_point_v<T> ||
                             std::is_same_v<T, Color> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
                             (std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value);
+
+// A list of spellable values (a separate trait: IsVector<T>::Element only exists for vectors).
+template <class T>
+constexpr bool kSpellableList = false;
+template <class T, class A>
+constexpr bool kSpellableList<std::vector<T, A>> = kSpellable<T>;
 
 template <class T>
 constexpr bool kSpellableList = false;

@@ -128,7 +128,7 @@ void World::Frame(double realSeconds) {
 }
 
 const DrawList& World::Draw() {
-    *drawList_ = DrawList{};
+    drawList_->Clear();
     for (auto& [order, system] : systems_) system->Draw(*drawList_);
     return *drawList_;
 }

@@ -112,4 +112,21 @@ void DrawContext::AddSlicedSprite(const Sprite& sprite, const Mat4& localToWorld
     list_->AddTriangles(sprite.texture, BlendMode::Alpha, clip, vertices, 16, indices, 54);
 }
 
+void DrawContext::AddPolygon(TextureId texture, const Mat4& localToWorld, const Vec2* points, const Vec2* uv,
+                             std::size_t count, Color color) {
+    constexpr std::size_t kMostPoints = 16;
+    color.a *= alpha;
+    if (count < 3 || count > kMostPoints || color.a <= 0) return;
+    Mat4 toScreen = worldToScreen_ * localToWorld;
+    Vertex vertices[kMostPoints];
+    std::uint32_t indices[(kMostPoints - 2) * 3];
+    for (std::size_t i = 0; i < count; ++i) vertices[i] = MakeVertex(toScreen, points[i], color, uv[i]);
+    for (std::uint32_t i = 1; i + 1 < count; ++i) {
+        indices[(i - 1) * 3] = 0;
+        indices[(i - 1) * 3 + 1] = i;
+        indices[(i - 1) * 3 + 2] = i + 1;
+    }
+    list_->AddTriangles(texture, BlendMode::Alpha, clip, vertices, count, indices, (count - 2) * 3);
+}
+
 }  // namespace engine

@@ -35,7 +35,8 @@ public:
     void Clear();
     // Appends a quad (corners in order bottom-left, top-left, top-right, bottom-right), merging it
     // into the last batch when texture, blend and clip agree.
-    void AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip, const Vertex (&corners)[4]);
+    void AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
+                 const Vertex (&corners)[4]);
     void AddTriangles(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
                       const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
                       std::size_t indexCount);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -36,30 +35,6 @@ bool SavePng(const std::filesystem::path& path, const std::uint8_t* rgba, int wi
         return false;
     }
     return true;
-}
-
-std::optional<PixelImage> DecodePng(std::span<const std::uint8_t> bytes, std::string* error) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SurfacePtr loaded(stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr);
-    if (!loaded) {
-        SetError(error, IMG_GetError());
-        return std::nullopt;
-    }
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) {
-        SetError(error, SDL_GetError());
-        return std::nullopt;
-    }
-    PixelImage image{converted->w, converted->h, {}};
-    image.rgba.resize(std::size_t(image.width) * image.height * kBytesPerPixel);
-    SDL_LockSurface(converted.get());
-    for (int row = 0; row < image.height; ++row) {
-        std::memcpy(image.rgba.data() + std::size_t(row) * image.width * kBytesPerPixel,
-                    static_cast<const std::uint8_t*>(converted->pixels) + std::size_t(row) * converted->pitch,
-                    std::size_t(image.width) * kBytesPerPixel);
-    }
-    SDL_UnlockSurface(converted.get());
-    return image;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/input.h"
 #include "engine/sdl/sdl_graphics.h"

@@ -42,15 +42,7 @@ std::unique_ptr<FontLibrary> FontLibrary::Load(Assets& assets, std::string_view 
     return std::make_unique<FontLibrary>(FontFiles::In(assets.Root() / folder), assets.Graphics());
 }
 
-void FontLibrary::SetLanguage(std::string_view language) {
-    if (language == language_) return;
-    language_ = std::string(language);
-    chosen_.clear();
-    ++generation_;
-}
-
-FaceSlot FontLibrary::CjkForLanguage() const {
-    std::string_view code = language_;
+FaceSlot FontLibrary::CjkFaceFor(std::string_view code) {
     if (code.starts_with("zh")) {
         bool traditional = code.find("Hant") != std::string_view::npos ||
                            code.find("TW") != std::string_view::npos ||
@@ -61,11 +53,11 @@ FaceSlot FontLibrary::CjkForLanguage() const {
     return FaceSlot::CjkJapanese;
 }
 
-FaceSlot FontLibrary::FaceFor(char32_t c) const {
-    auto found = chosen_.find(c);
+FaceSlot FontLibrary::FaceFor(char32_t c, FaceSlot cjk) const {
+    std::uint64_t key = std::uint64_t(c) << 8 | std::uint64_t(cjk);
+    auto found = chosen_.find(key);
     if (found != chosen_.end()) return found->second;
 
-    FaceSlot cjk = CjkForLanguage();
     std::array<FaceSlot, 2> preferred{FaceSlot::Main, cjk};
     switch (ScriptOf(c)) {
         case Script::Han: preferred = {cjk, FaceSlot::Main}; break;
@@ -89,7 +81,7 @@ FaceSlot FontLibrary::FaceFor(char32_t c) const {
             if (faces_[i]) pick = FaceSlot(i), picked = true;
         }
     }
-    chosen_.emplace(c, pick);
+    chosen_.emplace(key, pick);
     return pick;
 }
 

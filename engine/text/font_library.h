@@ -1,8 +1,8 @@
 #pragma once
 // The game's fonts and the face each character is drawn with: M PLUS 2 ExtraBold first, Noto Sans
-// CJK Bold in the face of the current language for Han and Hangul (and whatever the first lacks),
+// CJK Bold in the face of the language shown for Han and Hangul (and whatever the first lacks),
 // Noto Sans Thai and Arabic for their scripts. Shared by every world of the process through
-// Assets::Get<FontLibrary>("Fonts").
+// Assets::Get<FontLibrary>("Fonts"); the language is each world's (TextSettings).
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -42,25 +42,21 @@ public:
     FontLibrary(const FontFiles& files, GraphicsDevice* device);
     static std::unique_ptr<FontLibrary> Load(Assets& assets, std::string_view folder);
 
-    // "zh", "zh-Hant", "ja", "ko", "en", ...: picks the CJK face for Han characters.
-    void SetLanguage(std::string_view language);
-    // Grows whenever the faces chosen may have changed; texts lay themselves out again.
-    int Generation() const { return generation_; }
+    // The CJK face for a language code: "zh" (simplified), "zh-Hant" or "zh-TW", "ko", and
+    // Japanese for every other.
+    static FaceSlot CjkFaceFor(std::string_view language);
 
-    // The face that draws `c`: the script's own first, then any face that has the glyph, then Main.
-    FaceSlot FaceFor(char32_t c) const;
+    // The face that draws `c`: the script's own first (Han in `cjk`), then any face that has the
+    // glyph, then Main.
+    FaceSlot FaceFor(char32_t c, FaceSlot cjk = FaceSlot::CjkJapanese) const;
     FontFace* Face(FaceSlot slot) const { return faces_[std::size_t(slot)].get(); }
     bool HasFace(FaceSlot slot) const { return Face(slot) != nullptr; }
     GlyphAtlas& Atlas() const { return *atlas_; }
 
 private:
-    FaceSlot CjkForLanguage() const;
-
     std::array<std::unique_ptr<FontFace>, kFaceSlots> faces_;
     std::unique_ptr<GlyphAtlas> atlas_;
-    std::string language_ = "en";
-    int generation_ = 0;
-    mutable std::unordered_map<char32_t, FaceSlot> chosen_;
+    mutable std::unordered_map<std::uint64_t, FaceSlot> chosen_;  // by character and CJK face
 };
 
 }  // namespace engine

@@ -119,8 +119,9 @@ struct Line {
 
 class Layout {
 public:
-    Layout(FontLibrary& fonts, const std::vector<StyledChar>& chars, const TextStyle& style, Vec2 box)
-        : fonts_(fonts), chars_(chars), style_(style), box_(box) {}
+    Layout(const FontLibrary& fonts, const std::vector<StyledChar>& chars, const TextStyle& style, Vec2 box,
+           FaceSlot cjk)
+        : fonts_(fonts), chars_(chars), style_(style), box_(box), cjk_(cjk) {}
 
     TextMesh Run(int fontSize) {
         fontSize_ = fontSize;
@@ -145,7 +146,7 @@ private:
             Item item;
             item.first = i;
             item.size = SizeOf(ch, fontSize);
-            item.face = fonts_.FaceFor(ch.c);
+            item.face = fonts_.FaceFor(ch.c, cjk_);
             Script script = ScriptOf(ch.c);
             FontFace* face = fonts_.Face(item.face);
             if (ch.c == U'\n') {
@@ -153,7 +154,7 @@ private:
             } else if (IsShapedAsRun(script)) {
                 std::size_t end = i + 1;
                 while (end < chars_.size() && ScriptOf(chars_[end].c) == script &&
-                       SameLook(chars_[end], ch) && fonts_.FaceFor(chars_[end].c) == item.face) {
+                       SameLook(chars_[end], ch) && fonts_.FaceFor(chars_[end].c, cjk_) == item.face) {
                     ++end;
                 }
                 item.count = end - i;
@@ -343,10 +344,11 @@ private:
         return mesh;
     }
 
-    FontLibrary& fonts_;
+    const FontLibrary& fonts_;
     const std::vector<StyledChar>& chars_;
     const TextStyle& style_;
     Vec2 box_;
+    FaceSlot cjk_;
     int fontSize_ = 0;
     std::vector<Item> items_;
     std::vector<Line> lines_;
@@ -354,11 +356,12 @@ private:
 
 }  // namespace
 
-TextMesh LayOutText(FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2 box) {
+TextMesh LayOutText(const FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2 box,
+                    FaceSlot cjk) {
     std::u32string decoded = DecodeUtf8(text);
     std::vector<StyledChar> chars = ParseRich(decoded, style);
     if (chars.empty()) return {{}, {0, 0}, style.fontSize, 0, true};
-    Layout layout(fonts, chars, style, box);
+    Layout layout(fonts, chars, style, box, cjk);
     if (!style.bestFit) return layout.Run(style.fontSize);
 
     int high = style.maxSize > 0 ? style.maxSize : style.fontSize;

@@ -6,6 +6,8 @@
 // Tags: <color=#rrggbb[aa]>...</color>, <size=N>...</size> (pixels at the text's own size; scaled
 // with it by best fit) and <shake>...</shake>, which jiggles those glyphs every frame. Anything else
 // in angle brackets is shown as it stands.
+#include <boost/describe.hpp>
+
 #include <string_view>
 #include <vector>
 
@@ -16,8 +18,9 @@ namespace engine {
 
 class FontLibrary;
 
-enum class HorizontalAlign : std::uint8_t { Left, Center, Right };
-enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
+BOOST_DEFINE_ENUM_CLASS(HorizontalAlign, Left, Center, Right)
+BOOST_DEFINE_ENUM_CLASS(VerticalAlign, Top, Middle, Bottom)
+enum class FaceSlot : std::uint8_t;
 
 struct TextStyle {
     int fontSize = 36;
@@ -53,6 +56,8 @@ struct TextMesh {
     bool fits = true;  // the text lies within the box
 };
 
-TextMesh LayOutText(FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2 box);
+// `cjk` is the face that Han characters take (FontLibrary::CjkFaceFor the language shown).
+TextMesh LayOutText(const FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2 box,
+                    FaceSlot cjk);
 
 }  // namespace engine
