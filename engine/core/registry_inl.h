@@ -108,11 +108,6 @@ template <class T, class A>
 constexpr bool kSpellableList<std::vector<T, A>> = kSpellable<T>;
 
 template <class T>
-constexpr bool kSpellableList = false;
-template <class T, class A>
-constexpr bool kSpellableList<std::vector<T, A>> = kSpellable<T>;
-
-template <class T>
 bool SetFromText(T& field, std::string_view text) {
     if constexpr (IsVector<T>::value) {
         T values;
