@@ -94,7 +94,7 @@ void ParticleEffect::OnDisable() {
 void ParticleEffect::Update() {
     if (!simulation_ || !wasAlive_) return;
     if (simulation_->IsAlive()) {
-        simulation_->Advance(GetWorld().GetTime().Delta(), EffectToWorld(), GetWorld().GetRandom());
+        simulation_->Advance(GetWorld().GetTime().Delta(), EffectToSpace(), GetWorld().GetRandom());
     }
     // The end is told from an update, never inside Play, Stop or Clear, so that a listener added
     // just after them hears it.
@@ -103,13 +103,25 @@ void ParticleEffect::Update() {
     finished_.Invoke();
 }
 
-Mat4 ParticleEffect::EffectToWorld() const {
+const Node* ParticleEffect::PageRoot() const {
+    if (!GetNode().Rect()) return nullptr;
+    const Node* root = &GetNode();
+    while (root->Parent() && root->Parent()->Rect()) root = root->Parent();
+    return root;
+}
+
+Mat4 ParticleEffect::EffectToSpace() const {
     const double unitsPerPixel = GetNode().Rect() ? kPageUnitsPerPixel : kWorldUnitsPerPixel;
-    return GetNode().LocalToWorld() * glm::scale(Mat4(1.0), Vec3(unitsPerPixel, unitsPerPixel, 1));
+    const Mat4 effectToWorld =
+        GetNode().LocalToWorld() * glm::scale(Mat4(1.0), Vec3(unitsPerPixel, unitsPerPixel, 1));
+    const Node* page = PageRoot();
+    return page ? page->WorldToLocal() * effectToWorld : effectToWorld;
 }
 
 void ParticleEffect::Fill(DrawContext& context) {
     if (!simulation_ || simulation_->ParticleCount() == 0) return;
+    const Node* page = PageRoot();
+    const Mat4 spaceToWorld = page ? page->LocalToWorld() : Mat4(1.0);
     const auto& emitters = simulation_->Data().Emitters();
     for (std::size_t i = 0; i < emitters.size(); ++i) {
         const Sprite* sprite = sprites_[i];
@@ -120,8 +132,8 @@ void ParticleEffect::Fill(DrawContext& context) {
             const Color tint = color * Lerp(emitter.startColor, emitter.endColor, lived);
             if (tint.a <= 0) continue;
             const double size = emitter.scale.first + (emitter.scale.second - emitter.scale.first) * lived;
-            const Mat4 place =
-                glm::rotate(glm::translate(Mat4(1.0), p.position), glm::radians(p.rotation), Vec3(0, 0, 1));
+            const Mat4 place = glm::rotate(glm::translate(spaceToWorld, p.position), glm::radians(p.rotation),
+                                           Vec3(0, 0, 1));
             context.AddSprite(*sprite, place, p.unitsPerPixel * size, tint, emitter.blend);
         }
     }

@@ -61,7 +61,10 @@ protected:
 private:
     // Loads what `effect` names, the first time and whenever it has changed; nullptr when it fails.
     ParticleSimulation* EnsureLoaded();
-    Mat4 EffectToWorld() const;
+    // World sparks fly in the world, so a moving effect leaves a trail. Page sparks fly in the space of
+    // their page's outermost rectangle, so they ride along with the page as the camera scrolls.
+    const Node* PageRoot() const;
+    Mat4 EffectToSpace() const;
 
     std::string loadedName_;  // `effect` as it was when loaded
     bool loaded_ = false;

@@ -20,8 +20,8 @@ Vec2 Direction(double degrees) {
 }
 
 // The effect's pixels turned, scaled and mirrored as its node is, without the move.
-Vec2 Linear(const Mat4& effectToWorld, Vec2 pixels) {
-    return Vec2(effectToWorld[0]) * pixels.x + Vec2(effectToWorld[1]) * pixels.y;
+Vec2 Linear(const Mat4& effectToSpace, Vec2 pixels) {
+    return Vec2(effectToSpace[0]) * pixels.x + Vec2(effectToSpace[1]) * pixels.y;
 }
 
 }  // namespace
@@ -63,10 +63,10 @@ std::size_t ParticleSimulation::ParticleCount() const {
     return count;
 }
 
-void ParticleSimulation::Advance(double seconds, const Mat4& effectToWorld, Random& random) {
+void ParticleSimulation::Advance(double seconds, const Mat4& effectToSpace, Random& random) {
     if (seconds <= 0) return;
-    const Vec3 origin(effectToWorld[3]);
-    const Path path{hasLastOrigin_ ? lastOrigin_ : origin, origin, &effectToWorld, seconds};
+    const Vec3 origin(effectToSpace[3]);
+    const Path path{hasLastOrigin_ ? lastOrigin_ : origin, origin, &effectToSpace, seconds};
     for (std::size_t i = 0; i < emitters_.size(); ++i) {
         Age(emitters_[i], seconds);
         if (emitters_[i].emitting) Emit(data_->Emitters()[i], emitters_[i], path, random);
@@ -136,16 +136,16 @@ void ParticleSimulation::Birth(const EmitterData& emitter, EmitterState& state, 
     }
     if (age >= life || state.particles.size() >= kMaxParticlesPerEmitter) return;
 
-    const Mat4& toWorld = *path.effectToWorld;
+    const Mat4& toSpace = *path.effectToSpace;
     const double along = std::clamp(1 - age / path.seconds, 0.0, 1.0);
     Particle p;
     p.life = life;
-    p.position = glm::mix(path.from, path.to, along) + Vec3(Linear(toWorld, offset), 0);
-    p.velocity = Linear(toWorld, Direction(angle) * speed);
-    p.gravity = Linear(toWorld, {0, emitter.gravity});
+    p.position = glm::mix(path.from, path.to, along) + Vec3(Linear(toSpace, offset), 0);
+    p.velocity = Linear(toSpace, Direction(angle) * speed);
+    p.gravity = Linear(toSpace, {0, emitter.gravity});
     p.rotation = rotation;
     p.spin = spin;
-    p.unitsPerPixel = std::sqrt(std::abs(toWorld[0][0] * toWorld[1][1] - toWorld[0][1] * toWorld[1][0]));
+    p.unitsPerPixel = std::sqrt(std::abs(toSpace[0][0] * toSpace[1][1] - toSpace[0][1] * toSpace[1][0]));
     // Born partway through the step, it has already flown for `age`.
     p.position += Vec3(p.velocity * age + p.gravity * (0.5 * age * age), 0);
     p.velocity += p.gravity * age;

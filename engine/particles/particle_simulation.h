@@ -1,8 +1,8 @@
 #pragma once
-// The particles of one effect, in world space: once born, a particle flies on its own, so a moving
-// emitter leaves a trail. Each emitter emits its burst at the start of a cycle and its rate evenly
-// through it, for one cycle or, looping, until stopped; it is done when it has stopped emitting and
-// its last particle has died. The same seed and the same steps give the same particles.
+// The particles of one effect, in the space it is simulated in (the world, or a page): once born, a
+// particle flies on its own, so a moving emitter leaves a trail. Each emitter emits its burst at the start of
+// a cycle and its rate evenly through it, for one cycle or, looping, until stopped; it is done when it has
+// stopped emitting and its last particle has died. The same seed and the same steps give the same particles.
 #include <cstddef>
 #include <vector>
 
@@ -13,12 +13,12 @@
 namespace engine {
 
 struct Particle {
-    Vec3 position;  // world
-    Vec2 velocity;  // world units per second
-    Vec2 gravity;   // world units per second squared
+    Vec3 position;  // in the simulation's space
+    Vec2 velocity;  // its units per second
+    Vec2 gravity;   // its units per second squared
     double age = 0, life = 1;
     double rotation = 0, spin = 0;  // degrees, degrees per second
-    double unitsPerPixel = 1;       // world units per sprite pixel at birth, before the scale over life
+    double unitsPerPixel = 1;       // units per sprite pixel at birth, before the scale over life
 };
 
 class ParticleSimulation {
@@ -34,9 +34,10 @@ public:
     void Stop();
     // Removes every particle; emission goes on if it was going.
     void Clear();
-    // Moves on by `seconds`. `effectToWorld` maps the effect's pixels (at its origin) to the world at
-    // the end of the step; births during the step are spread along the way from the last one.
-    void Advance(double seconds, const Mat4& effectToWorld, Random& random);
+    // Moves on by `seconds`. `effectToSpace` maps the effect's pixels (at its origin) into the
+    // simulation's space at the end of the step; births during the step are spread along the way from
+    // where it was at the last one.
+    void Advance(double seconds, const Mat4& effectToSpace, Random& random);
 
     bool IsEmitting() const;
     // Emitting, or with particles left.
@@ -57,7 +58,7 @@ private:
     // Where the emitter stands at a fraction of the step, from the last step's place to this one's.
     struct Path {
         Vec3 from, to;
-        const Mat4* effectToWorld;
+        const Mat4* effectToSpace;
         double seconds;
     };
 

@@ -18,6 +18,8 @@ protected:
         Write(
             "Effects/smoke.json",
             R"({"emitters": [{"sprite": "spark", "duration": 1, "loop": true, "rate": 20, "life": 0.52}]})");
+        Write("Effects/still.json",
+              R"({"emitters": [{"sprite": "spark", "duration": 0, "burst": 1, "life": 10}]})");
     }
 
     ParticleEffect& MakeEffect(std::string name, bool playOnEnable) {
@@ -97,6 +99,33 @@ TEST_F(ParticleEffectTest, SparksDrawInWorldUnitsOrCanvasPixels) {
     // An 8-pixel spark at birth; rotation is 0 by default.
     EXPECT_NEAR(spriteWidth(world), 8 / kPixelsPerUnit, 1e-3);
     EXPECT_NEAR(spriteWidth(onPage), 8, 0.1);
+}
+
+TEST_F(ParticleEffectTest, WorldSparksStayBehindAndPageSparksRideWithTheirPage) {
+    auto drawnX = [](ParticleEffect& effect) {
+        DrawList list;
+        DrawContext context(list, Mat4(1.0));
+        effect.Fill(context);
+        return (list.Vertices().at(0).x + list.Vertices().at(2).x) / 2;
+    };
+    auto& inWorld = MakeEffect("still", true);
+    Node& page = world().CreateNode("Page");
+    page.MakeRect();
+    Node& holder = world().CreateNode("Holder", &page);
+    holder.MakeRect();
+    holder.SetActive(false);
+    auto& onPage = holder.Add<ParticleEffect>();
+    onPage.effect = "still";
+    holder.SetActive(true);
+    Frames(1);
+    ASSERT_EQ(inWorld.ParticleCount(), 1u);
+    ASSERT_EQ(onPage.ParticleCount(), 1u);
+
+    inWorld.GetNode().SetPosition({3, 0, 0});
+    page.SetPosition({100, 0, 0});
+    Frames(1);
+    EXPECT_NEAR(drawnX(inWorld), 0, 1e-4);
+    EXPECT_NEAR(drawnX(onPage), 100, 1e-3);
 }
 
 TEST_F(ParticleEffectTest, AMissingEffectIsReportedAndDoesNothing) {
