@@ -6,6 +6,11 @@ target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
   <optional> <random> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <vector>
   <boost/describe.hpp> <boost/mp11.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# A precompiled header serves only files compiled with the same definitions, and the engine's SDL
+# brings some of its own: every user of the header gets them all through this target.
+get_target_property(sdl_options PkgConfig::SDL INTERFACE_COMPILE_OPTIONS)
+list(FILTER sdl_options INCLUDE REGEX "^-D")
+target_compile_options(precompiled PUBLIC ${sdl_options})
 
 # add_layer(<name> FOLDERS <folder>... [EXCLUDE <regex>] [USES <target>...] [PRIVATE <library>...])
 #
@@ -34,6 +39,6 @@ function(add_layer name)
   endif()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${links})
-  target_link_libraries(${name} PUBLIC ${LAYER_USES} PRIVATE ${LAYER_PRIVATE})
+  target_link_libraries(${name} PUBLIC ${LAYER_USES} precompiled PRIVATE ${LAYER_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
