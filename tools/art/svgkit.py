@@ -134,10 +134,17 @@ def smooth_d(pts, closed=True):
 class Doc:
     """One SVG being built: its definitions and a counter for unique ids."""
 
-    def __init__(self, prefix="d"):
+    def __init__(self, prefix="d", ow=OUTLINE):
         self.defs = []
         self.n = 0
         self.prefix = prefix
+        # Outline width in the drawing's own units: a part drawn at unit size and scaled up by k
+        # keeps a 6 px outline when ow is 6 / k.
+        self.ow = ow
+
+    def sw(self, n):
+        """A stroke width that stays n px on screen whatever the part's scale."""
+        return round(n * self.ow / OUTLINE, 3)
 
     def uid(self, kind):
         self.n += 1
@@ -165,9 +172,12 @@ class Doc:
         self.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
         return f"url(#{cid})"
 
-    def shaded(self, d, base, dark=None, off=(-7, -8), stroke=OUTLINE, hl=None, hl_width=6, extra=""):
+    def shaded(self, d, base, dark=None, off=(-7, -8), stroke=None, hl=None, hl_width=6, extra=""):
         """A cel-shaded shape: the dark tone shows along the lower right, the highlight sits upper left."""
         dark = dark or shade(base, 0.3)
+        stroke = self.ow if stroke is None else stroke
+        hl_width = self.sw(hl_width)
+        off = (round(off[0] * self.ow / OUTLINE, 2), round(off[1] * self.ow / OUTLINE, 2))
         c = self.clip(d)
         out = [f'<path d="{d}" fill="{dark}" stroke="none"/>',
                f'<g clip-path="{c}"><path d="{d}" fill="{base}" stroke="none" transform="translate({off[0]} {off[1]})"/>{extra}</g>']
@@ -177,19 +187,21 @@ class Doc:
             out.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{stroke}" stroke-linejoin="round"/>')
         return "".join(out)
 
-    def flat(self, d, fill, stroke=OUTLINE, opacity=None):
+    def flat(self, d, fill, stroke=None, opacity=None):
+        stroke = self.ow if stroke is None else stroke
         op = f' opacity="{opacity}"' if opacity is not None else ""
         st = f' stroke="{INK}" stroke-width="{stroke}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ' stroke="none"'
         return f'<path d="{d}" fill="{fill}"{st}{op}/>'
 
-    def line(self, d, color=INK, width=OUTLINE, opacity=None):
+    def line(self, d, color=INK, width=None, opacity=None):
+        width = self.ow if width is None else width
         op = f' opacity="{opacity}"' if opacity is not None else ""
         return (f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{width}" stroke-linecap="round" '
                 f'stroke-linejoin="round"{op}/>')
 
     def inked_line(self, d, color, width):
         """A thick line with the plum outline round it (limbs, bows, handles)."""
-        return self.line(d, INK, width + OUTLINE * 2) + self.line(d, color, width)
+        return self.line(d, INK, width + self.ow * 2) + self.line(d, color, width)
 
     def markup(self, body):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
