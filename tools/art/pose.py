@@ -75,7 +75,10 @@ def main():
     ap.add_argument("--frames", type=int, default=5)
     ap.add_argument("--clips", nargs="*", default=CLIPS)
     ap.add_argument("--size", type=int, default=300)
+    ap.add_argument("--gallery", default=None, help="one sheet of all skins, named so")
     args = ap.parse_args()
+    if args.gallery:
+        return gallery(args)
     files = sprite_files()
     os.makedirs(OUT, exist_ok=True)
     for skin in args.skins:
@@ -101,6 +104,34 @@ def main():
             cmd += ["-tile", f"{args.frames}x", "-geometry", "+2+2", "-pointsize", "12", out]
             subprocess.run(cmd, check=True)
             print(out)
+
+
+def gallery(args):
+    """One picture per skin and clip frame given, all skins on one sheet."""
+    files = sprite_files()
+    with tempfile.TemporaryDirectory() as tmp:
+        pngs = []
+        for skin in args.skins:
+            skin_json = json.load(open(os.path.join(SK, skin + ".json")))
+            rig_json = json.load(open(os.path.join(SK, "rigs", skin_json["rig"] + ".json")))
+            for clip in args.clips:
+                length = rig_json["clips"][clip]["length"]
+                for i in range(args.frames):
+                    t = length * (i + 0.5) / args.frames if args.frames > 1 else 0
+                    src = os.path.join(tmp, f"{skin}{clip}{i}.svg")
+                    with open(src, "w") as fh:
+                        fh.write(frame_svg(rig_json, skin_json, files, clip, t, args.size, args.size * 0.85))
+                    png = src[:-4] + ".png"
+                    subprocess.run(["rsvg-convert", src, "-o", png], check=True)
+                    pngs.append((png, f"{skin} {clip}"))
+        cmd = ["montage"]
+        for png, label in pngs:
+            cmd += ["-label", label, png]
+        out = os.path.join(OUT, args.gallery + ".png")
+        cmd += ["-tile", f"{max(1, args.frames * len(args.clips)) * (1 if len(args.clips) * args.frames > 2 else 4)}x",
+                "-geometry", "+2+2", "-pointsize", "12", out]
+        subprocess.run(cmd, check=True)
+        print(out)
 
 
 if __name__ == "__main__":
