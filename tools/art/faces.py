@@ -13,7 +13,10 @@ def eyes(doc, xs, y, rx=8, ry=11, look=-1, iris=INK, white=True, angry=False, sl
         px = x + look * rx * 0.35
         out += f'<ellipse cx="{px}" cy="{y + 1}" rx="{rx * 0.62}" ry="{ry * 0.72}" fill="{iris}"/>'
         out += f'<circle cx="{px + 2}" cy="{y - ry * 0.35}" r="{max(1.5, rx * 0.32)}" fill="#fff"/>'
-    if angry:
+    if angry and len(xs) == 1:
+        x1 = xs[0]
+        out += doc.line(f"M{x1 - rx - 4} {y - ry - 10}L{x1 + rx + 2} {y - ry - 3}", INK, doc.sw(6))
+    elif angry:
         (x1, x2) = xs
         out += doc.line(f"M{x1 - rx - 4} {y - ry - 10}L{x1 + rx} {y - ry - 3}M{x2 - rx} {y - ry - 3}L{x2 + rx + 4} {y - ry - 10}",
                         INK, doc.sw(6))

@@ -329,7 +329,7 @@ def quad(name, f, k, winged=False):
     slots = [("shadow", "root"), ("legBB", "legBB"), ("legFB", "legFB")]
     if winged:
         r.bone("wingB", "body", -4 * f * k, 30 * k)
-        r.bone("wingF", "body", 4 * f * k, 28 * k)
+        r.bone("wingF", "body", 14 * f * k, 26 * k, rotation=-12 * f)
         slots.insert(1, ("wingB", "wingB"))
     slots += [("tail", "tail"), ("body", "body"), ("legBF", "legBF"), ("legFF", "legFF"), ("head", "head")]
     if winged:
@@ -423,9 +423,9 @@ def worm(name, f, k, segments=4):
     r.bone("root", None, 0, 0)
     parent = "root"
     for i in range(segments):
-        r.bone(f"seg{i}", parent, 0 if i == 0 else 4 * f * k, 10 * k if i == 0 else 34 * k)
+        r.bone(f"seg{i}", parent, 0 if i == 0 else 5 * f * k, 8 * k if i == 0 else 26 * k)
         parent = f"seg{i}"
-    r.bone("head", parent, 6 * f * k, 34 * k)
+    r.bone("head", parent, 6 * f * k, 28 * k)
     r.bone("jaw", "head", 10 * f * k, -6 * k)
     r.bone("WeaponPos", "head", 40 * f * k, 4 * k)
     r.slot("shadow", "root")
