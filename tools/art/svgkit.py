@@ -285,3 +285,12 @@ def icon_sprite(atlas, name, doc, body, size):
 
 def written():
     return list(_written)
+
+
+def fit(markup, size, margin=6, max_scale=1.25):
+    """Markup moved and scaled so what it paints sits centred in a size x size box around (0, 0)."""
+    x0, y0, x1, y1 = painted_box(markup)
+    w, h = max(1, x1 - x0), max(1, y1 - y0)
+    s = min((size - 2 * margin) / w, (size - 2 * margin) / h, max_scale)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    return f'<g transform="scale({fmt(round(s, 3))}) translate({fmt(-cx)} {fmt(-cy)})">{markup}</g>'
