@@ -88,7 +88,7 @@ def loading_screen():
     out.append(f'<path d="M120 380L960 380 1000 470 960 560H120L80 470Z" fill="#c96f14" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>')
     out.append(f'<path d="M130 392H950L984 470 950 540H130L96 470Z" fill="{doc.fill("gold")}"/>')
     out.append('<path d="M150 404H930" stroke="#fff" stroke-width="12" stroke-linecap="round" opacity="0.45"/>')
-    out.append(f'<text x="540" y="510" font-family="M PLUS 2 ExtraBold" font-weight="800" font-size="150" fill="#fff" '
+    out.append(f'<text x="540" y="510" font-family="&quot;M PLUS 2&quot;" font-weight="800" font-size="150" fill="#fff" '
                f'text-anchor="middle" stroke="{INK}" stroke-width="22" stroke-linejoin="round" paint-order="stroke">Drovantil</text>')
     for x, y in ((150, 300), (930, 290), (540, 250)):
         out.append(doc.flat(star_d(x, y, 26, 11), doc.fill("gold"), stroke=5))
