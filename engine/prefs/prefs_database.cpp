@@ -12,8 +12,7 @@ constexpr int kBusyTimeoutMs = 2000;
 // Codes that mean the file's content cannot be trusted, as opposed to a disk or lock problem.
 bool IsDamage(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-           primary == SQLITE_SCHEMA || primary == SQLITE_FORMAT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
 class Statement {
@@ -61,8 +60,8 @@ void BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
     }
 }
 
-// The first row of a pragma that answers with one text, such as integrity_check's "ok".
-int PragmaText(sqlite3* db, const char* sql, std::string& answer) {
+// The first column of the first row, such as integrity_check's "ok".
+int FirstText(sqlite3* db, const char* sql, std::string& answer) {
     Statement statement(db, sql);
     if (statement.Code() != SQLITE_OK) return statement.Code();
     int code = statement.Step();
@@ -81,9 +80,12 @@ PrefsDatabase::Opening PrefsDatabase::Open(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto database = std::make_unique<PrefsDatabase>(raw, file);
-    // Only what the file holds can be damage; failing to open it at all is a disk or folder problem.
-    auto fail = [&](int failed, bool mayBeDamage) {
-        result.status = mayBeDamage && IsDamage(failed) ? OpenStatus::Damaged : OpenStatus::Failed;
+    // Only what the file holds can be damage; failing to open it at all is a disk or folder problem,
+    // and a table that cannot be read as ours belongs to some other program's file.
+    auto fail = [&](int failed, bool readingTable) {
+        int primary = failed & 0xff;
+        bool damaged = IsDamage(failed) || (readingTable && primary == SQLITE_ERROR);
+        result.status = damaged ? OpenStatus::Damaged : OpenStatus::Failed;
         result.problem = database->Describe(failed);
         return std::move(result);
     };
@@ -92,29 +94,40 @@ PrefsDatabase::Opening PrefsDatabase::Open(const std::filesystem::path& file) {
     sqlite3_extended_result_codes(raw, 1);
 
     std::string verdict;
-    if ((code = PragmaText(raw, "PRAGMA integrity_check", verdict)) != SQLITE_OK) {
-        return fail(code, true);
+    if ((code = FirstText(raw, "PRAGMA integrity_check", verdict)) != SQLITE_OK) {
+        return fail(code, false);
     }
     if (verdict != "ok") {
         result.status = OpenStatus::Damaged;
         result.problem = fmt::format("{} failed its integrity check: {}", file.string(), verdict);
         return result;
     }
-    if ((code = PragmaText(raw, "PRAGMA journal_mode=WAL", verdict)) != SQLITE_OK ||
+    // The table's shape is checked before anything is written, so that a file set aside is as found.
+    std::string tables;
+    if ((code = FirstText(raw,
+                          "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'preferences'",
+                          tables)) != SQLITE_OK) {
+        return fail(code, false);
+    }
+    if (tables != "0") {
+        Statement shape(raw, "SELECT key, value FROM preferences LIMIT 0");
+        if (shape.Code() != SQLITE_OK) return fail(shape.Code(), true);
+    }
+    if ((code = FirstText(raw, "PRAGMA journal_mode=WAL", verdict)) != SQLITE_OK ||
         (code = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
         (code = sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)",
                              nullptr, nullptr, nullptr)) != SQLITE_OK) {
-        return fail(code, true);
+        return fail(code, false);
     }
 
     Statement rows(raw, "SELECT key, value FROM preferences");
-    if (rows.Code() != SQLITE_OK) return fail(rows.Code(), true);
+    if (rows.Code() != SQLITE_OK) return fail(rows.Code(), false);
     while (rows.Step() == SQLITE_ROW) {
         const auto* key = sqlite3_column_text(*rows, 0);
         auto value = ReadValue(*rows, 1);
         if (key && value) result.values.emplace(reinterpret_cast<const char*>(key), std::move(*value));
     }
-    if (rows.Code() != SQLITE_DONE) return fail(rows.Code(), true);
+    if (rows.Code() != SQLITE_DONE) return fail(rows.Code(), false);
 
     result.status = OpenStatus::Opened;
     result.database = std::move(database);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/console.h"
 #include "engine/prefs/faulty_disk.h"
 #include "engine/prefs/prefs.h"
 #include "tools/temp_folder.h"
@@ -136,21 +137,28 @@ TEST_P(DamagedFile, IsSetAsideWithItsContentAndAFreshStoreStarts) {
     EXPECT_EQ(SetAsideFiles(folder.Path()).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFile,
-                         testing::Values(Damage{"NotADatabase",
-                                                [](const std::filesystem::path& file) {
-                                                    WriteFile(
-                                                        file,
-                                                        "these are not the preferences you are looking for");
-                                                }},
-                                         Damage{"SpoiltPages",
-                                                [](const std::filesystem::path& file) {
-                                                    std::string bytes = ReadFile(file);
-                                                    for (std::size_t at = 4096; at < bytes.size(); at += 7)
-                                                        bytes[at] = '\xA5';
-                                                    WriteFile(file, bytes);
-                                                }}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, DamagedFile,
+    testing::Values(Damage{"NotADatabase",
+                           [](const std::filesystem::path& file) {
+                               WriteFile(file, "these are not the preferences you are looking for");
+                           }},
+                    Damage{"ForeignTable",
+                           [](const std::filesystem::path& file) {
+                               std::filesystem::remove(file);
+                               sqlite3* db = nullptr;
+                               sqlite3_open(file.c_str(), &db);
+                               sqlite3_exec(db, "CREATE TABLE preferences(name TEXT, setting)", nullptr,
+                                            nullptr, nullptr);
+                               sqlite3_close(db);
+                           }},
+                    Damage{"SpoiltPages",
+                           [](const std::filesystem::path& file) {
+                               std::string bytes = ReadFile(file);
+                               for (std::size_t at = 4096; at < bytes.size(); at += 7) bytes[at] = '\xA5';
+                               WriteFile(file, bytes);
+                           }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Prefs, AnEmptyFileIsAFreshStoreNotDamage) {
     TempFolder folder;
@@ -182,16 +190,22 @@ TEST_P(FailingDisk, IsReportedKeepsTheLastGoodStateAndRetries) {
     disk.FailWrites(GetParam().code);
     prefs.SetInt("Gold", 250);
     prefs.DeleteKey("Name");
+    engine::GetConsole().Clear();
     prefs.Save();
     EXPECT_NE(store->LastError(), "");
-    EXPECT_EQ(prefs.GetInt("Gold"), 250) << "reads still come from memory";
+    EXPECT_EQ(engine::GetConsole().ErrorCount(), 1u) << "the console hears of it once";
+    prefs.SetInt("Gold", 260);
+    prefs.Save();
+    EXPECT_EQ(engine::GetConsole().ErrorCount(), 1u);
+    EXPECT_EQ(prefs.GetInt("Gold"), 260) << "reads still come from memory";
     EXPECT_EQ(OnDisk(folder.Path()), (Values{{"Gold", std::int64_t{100}}, {"Name", std::string("imp")}}));
 
     disk.FailWrites(SQLITE_OK);
     prefs.SetInt("Gems", 5);
     prefs.Save();
     EXPECT_EQ(store->LastError(), "");
-    EXPECT_EQ(OnDisk(folder.Path()), (Values{{"Gold", std::int64_t{250}}, {"Gems", std::int64_t{5}}}));
+    EXPECT_EQ(OnDisk(folder.Path()), (Values{{"Gold", std::int64_t{260}}, {"Gems", std::int64_t{5}}}));
+    engine::GetConsole().Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, FailingDisk,

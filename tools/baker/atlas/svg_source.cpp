@@ -48,7 +48,7 @@ std::array<double, N> Fixed(const pugi::xml_node& root, const char* attribute,
         throw std::runtime_error(fmt::format("{}: {} must be {} numbers, not \"{}\"", file.string(),
                                              attribute, N, root.attribute(attribute).value()));
     }
-    std::array<double, N> fixed;
+    std::array<double, N> fixed{};
     std::copy(numbers->begin(), numbers->end(), fixed.begin());
     return fixed;
 }
