@@ -145,7 +145,9 @@ void RenderSystem::DrawPage(Node& node, PageState state, DrawContext& context) {
 void RenderSystem::Draw(DrawList& list) {
     PlaceCanvases();
     ViewMapping view = View();
-    DrawContext context(list, view.WorldToScreen());
+    drawn_.Clear();
+    groupStarts_.assign(1, 0);
+    DrawContext context(drawn_, view.WorldToScreen());
     std::optional<ClipRect> screen;
     if (view.Letterboxed()) screen = view.viewport;
 
@@ -162,7 +164,12 @@ void RenderSystem::Draw(DrawList& list) {
         context.clip = screen;
         entry.graphic->Fill(context);
     }
-    for (Canvas* canvas : canvases_) DrawPage(canvas->GetNode(), {1, true, true, screen}, context);
+    for (Canvas* canvas : canvases_) {
+        drawn_.EndBatch();
+        groupStarts_.push_back(drawn_.Batches().size());
+        DrawPage(canvas->GetNode(), {1, true, true, screen}, context);
+    }
+    batchOrder_.Merge(drawn_, groupStarts_, list);
 }
 
 }  // namespace engine

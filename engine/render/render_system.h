@@ -1,8 +1,8 @@
 #pragma once
 // Puts the scene on screen. Each frame it walks the active nodes only: world graphics are drawn by
 // (sorting order, tree order), then every canvas in tree order, its children in tree order with the
-// alpha of their canvas groups and the clip of their masks. Consecutive quads of one texture, blend
-// and clip share a batch, so a page drawn from one atlas takes a few draw calls.
+// alpha of their canvas groups and the clip of their masks. Quads of one texture, blend and clip
+// share a batch where nothing between them overlaps (BatchOrder), so a page takes a few draw calls.
 //
 // It also keeps what the event system needs: the page graphics of the last picture, topmost last,
 // with the clip and group settings each was drawn under.
@@ -11,6 +11,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/batch_order.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 
@@ -67,6 +68,9 @@ private:
     std::vector<WorldEntry> worldGraphics_;
     std::vector<Canvas*> canvases_;
     std::vector<DrawnGraphic> drawnPage_;
+    DrawList drawn_;  // as the graphics fill it, before batches are merged
+    std::vector<std::size_t> groupStarts_;
+    BatchOrder batchOrder_;
 };
 
 }  // namespace engine

@@ -184,6 +184,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     return window;
 }
 
+Window::Window(Key) {}
+
 Window::~Window() {
     graphics_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);

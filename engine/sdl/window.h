@@ -53,7 +53,7 @@ class Window {
     };
 
 public:
-    explicit Window(Key) {}
+    explicit Window(Key);
     // Nullptr with `error` set when there is no display or no renderer.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
     ~Window();

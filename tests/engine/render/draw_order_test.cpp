@@ -31,6 +31,16 @@ TEST_F(DrawOrderTest, QuadsOfOneAtlasShareOneBatchAndAnotherTextureStartsOne) {
     EXPECT_EQ(BatchTextures(Draw()), (std::vector<TextureId>{7, 9, 7}));
 }
 
+TEST_F(DrawOrderTest, CellsOfTwoTexturesTakeTwoBatchesWhenTheyDoNotOverlap) {
+    Sprite frame = MakeSprite(7, 40, 40), icon = MakeSprite(9, 20, 20);
+    Node& canvas = MakeCanvas();
+    for (int i = 0; i < 8; ++i) {
+        Image& cell = MakeImage(canvas, &frame, {100, 100}, {-400 + i * 110.0, 0});
+        MakeImage(cell.GetNode(), &icon, {60, 60});
+    }
+    EXPECT_EQ(BatchTextures(Draw()), (std::vector<TextureId>{7, 9}));
+}
+
 TEST_F(DrawOrderTest, WorldGraphicsGoBySortingOrderThenTreeOrderAndPagesGoLast) {
     Sprite a = MakeSprite(1, 72, 72), b = MakeSprite(2, 72, 72), c = MakeSprite(3, 72, 72),
            page = MakeSprite(4, 40, 40);
