@@ -177,7 +177,7 @@ std::optional<double> ReadPitch(std::string_view text) {
 
 class FileReader {
 public:
-    FileReader(const std::filesystem::path& path) : reader_(path.filename().string()) {}
+    explicit FileReader(const std::filesystem::path& path) : reader_(path.filename().string()) {}
 
     SoundFile Read(std::istream& in) {
         std::string text;
