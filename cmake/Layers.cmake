@@ -1,16 +1,11 @@
 # The standard and library headers that nearly every file uses, compiled once.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm Boost::headers)
+target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm Boost::headers Threads::Threads)
 target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
   <optional> <random> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <vector>
   <boost/describe.hpp> <boost/mp11.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-# A precompiled header serves only files compiled with the same definitions, and the engine's SDL
-# brings some of its own: every user of the header gets them all through this target.
-get_target_property(sdl_options PkgConfig::SDL INTERFACE_COMPILE_OPTIONS)
-list(FILTER sdl_options INCLUDE REGEX "^-D")
-target_compile_options(precompiled PUBLIC ${sdl_options})
 
 # add_layer(<name> FOLDERS <folder>... [EXCLUDE <regex>] [USES <target>...] [PRIVATE <library>...])
 #
@@ -39,6 +34,8 @@ function(add_layer name)
   endif()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${links})
-  target_link_libraries(${name} PUBLIC ${LAYER_USES} precompiled PRIVATE ${LAYER_PRIVATE})
+  # The precompiled header's flags and defines, so that it is usable here.
+  target_link_libraries(${name} PUBLIC ${LAYER_USES} fmt::fmt glm::glm Boost::headers Threads::Threads
+    PRIVATE ${LAYER_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()

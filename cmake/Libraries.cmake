@@ -1,5 +1,10 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# SDL's feature macros add nothing to C++ (g++ defines _GNU_SOURCE) and would keep the targets that link
+# SDL from sharing the precompiled header; -pthread comes through Threads for everyone.
+get_target_property(sdl_options PkgConfig::SDL INTERFACE_COMPILE_OPTIONS)
+list(FILTER sdl_options EXCLUDE REGEX "^(-D.*|-pthread)$")
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
 find_package(Boost 1.81 REQUIRED COMPONENTS json)

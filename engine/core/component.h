@@ -10,6 +10,7 @@
 // Named calls run in later timer passes and keep running while the node is inactive; routines
 // start at once and are stopped when the node goes inactive. Any callback may start, cancel or
 // destroy anything, itself included.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,11 +62,21 @@ protected:
 private:
     friend class World;
     friend class Node;
+    friend class TimerRunner;
+    friend class RoutineRunner;
+    friend struct ComponentTraits;
     Node* node_ = nullptr;
+    int invokes_ = 0;   // pending named calls, so that most components skip the timer list
+    int routines_ = 0;  // running routines, likewise
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
+    bool wantsUpdate_ = false;
+    bool wantsLateUpdate_ = false;
+    std::size_t updateSlot_ = kNoSlot;  // place in the world's update lists
+    std::size_t lateUpdateSlot_ = kNoSlot;
+    static constexpr std::size_t kNoSlot = ~std::size_t{0};
 };
 
 }  // namespace engine

@@ -37,8 +37,14 @@ private:
 
 // The current world's console (or a process-wide one when no world exists).
 Console& GetConsole();
-inline void Log(std::string_view text) { GetConsole().Log(text); }
-inline void LogWarning(std::string_view text) { GetConsole().Warn(text); }
-inline void LogError(std::string_view text) { GetConsole().Error(text); }
+inline void Log(std::string_view text) {
+    GetConsole().Log(text);
+}
+inline void LogWarning(std::string_view text) {
+    GetConsole().Warn(text);
+}
+inline void LogError(std::string_view text) {
+    GetConsole().Error(text);
+}
 
 }  // namespace engine

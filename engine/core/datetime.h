@@ -102,7 +102,8 @@ public:
 // A clock that only moves when told to: the driver advances it with the frames and can jump it.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(DateTime localStart, TimeSpan utcOffset = {}) : local_(localStart), offset_(utcOffset) {}
+    explicit ManualClock(DateTime localStart, TimeSpan utcOffset = {})
+        : local_(localStart), offset_(utcOffset) {}
     DateTime LocalNow() const override { return local_; }
     DateTime UtcNow() const override { return local_.Add(TimeSpan(-offset_.Ticks())); }
     void Advance(TimeSpan span) { local_ = local_.Add(span); }

@@ -13,9 +13,9 @@ enum class PointerAction { Down, Move, Up, Wheel, Cancel };
 
 struct PointerInput {
     PointerAction action;
-    int pointer;        // 0 the mouse or first finger; further fingers count up
-    Vec2 screen;        // pixels, y down
-    double wheel = 0;   // for Wheel: steps, positive away from the user
+    int pointer;       // 0 the mouse or first finger; further fingers count up
+    Vec2 screen;       // pixels, y down
+    double wheel = 0;  // for Wheel: steps, positive away from the user
 };
 
 class Input {

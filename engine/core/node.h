@@ -15,8 +15,15 @@ namespace engine {
 class Component;
 class RectTransform;
 
+// Only the world makes nodes (CreateNode, CreateDetached, Instantiate).
+class NodeKey {
+    friend class World;
+    NodeKey() = default;
+};
+
 class Node final : public Object {
 public:
+    explicit Node(NodeKey);
     ~Node() override;
 
     const std::string& Name() const { return name_; }
@@ -96,10 +103,17 @@ public:
 private:
     friend class World;
     friend class RectTransform;
-    Node();
     Component& Attach(std::unique_ptr<Component> component, bool wantsUpdate, bool wantsLateUpdate);
     void Dirty() const;
-    void RefreshActive(bool parentActive, bool parentInScene);
+    void RefreshActive();
+    bool Live() const { return activeInHierarchy_ && inScene_; }
+    bool ParentActive() const;
+    bool ParentInScene() const;
+    // Takes `child` (already detached from its old place) as the last child.
+    void Adopt(std::unique_ptr<Node> child);
+    // Takes this node out of its parent (or the world's list of templates) and hands it over.
+    std::unique_ptr<Node> Detach();
+    void MarkDestroying();
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -109,6 +123,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
+    bool sceneRoot_ = false;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};

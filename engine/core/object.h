@@ -30,6 +30,8 @@ protected:
 
 private:
     friend class World;
+    friend class Node;
+    friend class Component;
     World* world_;
     ObjectId id_;
     bool destroying_ = false;
@@ -46,8 +48,7 @@ public:
     Ref(T* object) : id_(object ? static_cast<const Object*>(object)->Id() : ObjectId{}) {}
     Ref(T& object) : id_(static_cast<const Object&>(object).Id()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The object, or nullptr once it has been destroyed (or was never set).
     T* Get() const { return static_cast<T*>(FindObject(id_)); }
@@ -56,6 +57,12 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     ObjectId Id() const { return id_; }
     void Reset() { id_ = {}; }
+    // A Ref to whatever holds `id`; the caller vouches that it is a T.
+    static Ref FromId(ObjectId id) {
+        Ref ref;
+        ref.id_ = id;
+        return ref;
+    }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.id_ == b.id_; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }

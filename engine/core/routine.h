@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -46,8 +47,8 @@ public:
     ~Routine();
 
     // Awaiting a routine runs it to its end inside the awaiting one.
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> awaiting);
+    bool await_ready() const noexcept { return !handle_; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting);
     void await_resume() const noexcept {}
 
     Handle Release() { return std::exchange(handle_, {}); }

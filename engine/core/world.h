@@ -49,9 +49,9 @@ public:
 };
 
 struct WorldConfig {
-    const Clock* clock = nullptr;   // required
-    PrefsStore* prefs = nullptr;    // required
-    Assets* assets = nullptr;       // required
+    const Clock* clock = nullptr;        // required
+    PrefsStore* prefs = nullptr;         // required
+    Assets* assets = nullptr;            // required
     GraphicsDevice* graphics = nullptr;  // nullptr: nothing is drawn
     AudioDevice* audio = nullptr;        // nullptr: silence
     std::uint64_t seed = 1;
@@ -145,9 +145,19 @@ private:
     void Unregister(Object& object);
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
+    void RunSystems(void (WorldSystem::*pass)());
     void EnterScene(Component& component);
     void LeaveScene(Component& component);
+    void JoinUpdates(Component& component);
+    void LeaveUpdates(Component& component);
+    void RunStarts();
+    void RunUpdates(std::vector<Component*>& list, bool late);
+    void CompactUpdates(std::vector<Component*>& list, bool late);
     void FlushDestroyed();
+    void DestroyNow(Node& node);
+    void DestroyNow(Component& component);
+    void CallOnDestroy(Node& node);
+    void KeepDetached(std::unique_ptr<Node> node);
 
     struct Slot {
         Object* object = nullptr;
@@ -167,19 +177,23 @@ private:
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenRunner> tweens_;
     std::vector<std::pair<int, WorldSystem*>> systems_;
+    std::vector<std::pair<int, WorldSystem*>> systemsThisFrame_;
     std::unique_ptr<DrawList> drawList_;
     std::unique_ptr<Node> sceneRoot_;
     std::vector<std::unique_ptr<Node>> detached_;
     std::vector<Component*> updating_, lateUpdating_, starting_;
-    std::vector<Node*> destroyNodes_;
-    std::vector<Component*> destroyComponents_;
+    bool updatingHoles_ = false, lateUpdatingHoles_ = false;
+    std::vector<ObjectId> destroyNodes_;
+    std::vector<ObjectId> destroyComponents_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> singles_;
     std::vector<std::type_index> singleOrder_;  // destroyed in reverse order of making
     bool quitRequested_ = false;
 };
 
 // Shortcuts for the current world.
-inline World& CurrentWorld() { return *World::Current(); }
+inline World& CurrentWorld() {
+    return *World::Current();
+}
 template <class T>
 T& Single() {
     return World::Current()->Single<T>();

@@ -18,17 +18,40 @@ class Node;
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
-    Flash, InFlash, OutFlash, InOutFlash,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    Flash,
+    InFlash,
+    OutFlash,
+    InOutFlash,
 };
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
@@ -50,6 +73,8 @@ public:
     // End values are offsets from the start value.
     Tween& SetRelative(bool relative = true);
     // Ties the tween to an object: killed with it, and found by KillTweensOf.
+    // False keeps it when it completes, paused at its end, so that Restart can play it again.
+    Tween& SetAutoKill(bool autoKill);
     Tween& SetTarget(ObjectId target);
     Tween& SetId(std::uint64_t id);
     Tween& OnStart(std::function<void()> action);
@@ -69,7 +94,9 @@ public:
     void Kill(bool complete = false);
     void Complete();
 
-    // Sequences: a tween put into a sequence is played by it and no longer on its own.
+    // Sequences: a tween put into a sequence is played by it and no longer on its own. Parts are
+    // placed by their delay and loops as set when they are added; a sequence that has begun takes no
+    // more parts.
     Tween& Append(Tween tween);
     Tween& Join(Tween tween);
     Tween& Insert(double at, Tween tween);
@@ -84,6 +111,8 @@ public:
 private:
     friend class TweenRunner;
     explicit Tween(std::uint64_t handle) : handle_(handle) {}
+    template <class Change>
+    Tween& Modify(Change change);
     std::uint64_t handle_ = 0;
 };
 

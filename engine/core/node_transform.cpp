@@ -1,0 +1,103 @@
+// Node placement: local values, and world matrices cached until something above them moves.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/node.h"
+#include "engine/core/rect_transform.h"
+
+namespace engine {
+
+namespace {
+constexpr Vec3 kAxisZ{0, 0, 1};
+}
+
+// A dirty node has only dirty descendants, since cleaning one cleans its ancestors first.
+void Node::Dirty() const {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (const auto& child : children_) child->Dirty();
+}
+
+Vec3 Node::LocalPosition() const {
+    if (!rect_) return localPosition_;
+    const Vec2 at = rect_->AnchorReference() + rect_->AnchoredPosition();
+    return {at.x, at.y, localPosition_.z};
+}
+
+void Node::SetLocalPosition(Vec3 position) {
+    if (rect_) {
+        rect_->SetAnchoredPosition(Vec2(position) - rect_->AnchorReference());
+    }
+    localPosition_ = position;
+    Dirty();
+}
+
+Vec3 Node::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
+
+void Node::SetPosition(Vec3 position) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
+
+void Node::SetLocalRotation(Quat rotation) {
+    localRotation_ = rotation;
+    Dirty();
+}
+
+double Node::LocalAngle() const {
+    return glm::degrees(2 * std::atan2(localRotation_.z, localRotation_.w));
+}
+
+void Node::SetLocalAngle(double degrees) {
+    SetLocalRotation(glm::angleAxis(glm::radians(degrees), kAxisZ));
+}
+
+Quat Node::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+void Node::SetRotation(Quat rotation) {
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    Dirty();
+}
+
+Vec3 Node::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
+
+const Mat4& Node::LocalToWorld() const {
+    if (worldDirty_) {
+        Mat4 local = glm::translate(Mat4(1), LocalPosition()) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1), localScale_);
+        localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+        worldDirty_ = false;
+    }
+    return localToWorld_;
+}
+
+Mat4 Node::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
+
+Vec3 Node::TransformPoint(Vec3 local) const {
+    return Vec3(LocalToWorld() * glm::dvec4(local, 1));
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    return Vec3(WorldToLocal() * glm::dvec4(world, 1));
+}
+
+RectTransform& Node::MakeRect() {
+    if (!rect_) {
+        const Vec3 position = LocalPosition();
+        rect_ = std::make_unique<RectTransform>(*this);
+        SetLocalPosition(position);
+    }
+    return *rect_;
+}
+
+}  // namespace engine
