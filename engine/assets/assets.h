@@ -1,10 +1,13 @@
 #pragma once
 // The packaged content beside the executable, shared by every world of the process (a restart does
-// not read it again). Paths are relative to the content folder and use '/'.
+// not read it again). Paths are relative to the content folder and use '/'; a path that would leave
+// the folder (absolute, or with "..") reads as absent. The graphics device, when given, must outlive
+// the Assets: the atlas pages are its textures.
 //
 // Asset kinds load themselves: a type T with
 //     static std::unique_ptr<T> Load(Assets& assets, std::string_view path);
 // is read once through Get<T>(path) and kept; a failed load is kept as absent.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -44,13 +47,16 @@ public:
     const T* Get(std::string_view path);
 
 private:
+    std::optional<std::filesystem::path> Resolve(std::string_view path) const;
     void LoadAtlases();
+    void LoadAtlasPage(const std::string& jsonPath);
 
     std::filesystem::path root_;
     GraphicsDevice* graphics_;
     bool atlasesLoaded_ = false;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::unordered_map<std::string, std::vector<std::string>> atlases_;
+    std::vector<std::uint32_t> textures_;
     std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>> cache_;
 };
 

@@ -145,8 +145,11 @@ void Node::SetActive(bool active) {
 // comes, and nothing is freed before the end of the frame.
 void Node::RefreshActive() {
     const bool wasLive = Live();
+    const bool wasActive = activeInHierarchy_, wasInScene = inScene_;
     activeInHierarchy_ = activeSelf_ && ParentActive();
     inScene_ = ParentInScene() && !IsDestroying();
+    // Children depend on nothing else, so an unchanged node leaves its subtree alone.
+    if (activeInHierarchy_ == wasActive && inScene_ == wasInScene) return;
     const bool live = Live();
     if (live != wasLive) {
         World& world = GetWorld();

@@ -54,7 +54,8 @@ void TimerRunner::Run(const Time& time) {
     frame_ = time.FrameCount();
     now_ = time.Now();
     if (calls_.empty()) return;
-    std::vector<std::size_t> due;
+    std::vector<std::size_t>& due = due_;
+    due.clear();
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const Call& call = calls_[i];
         if (!call.cancelled && call.madeInFrame < frame_ && call.due <= now_) due.push_back(i);

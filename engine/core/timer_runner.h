@@ -43,6 +43,7 @@ private:
     void Compact();
 
     std::vector<Call> calls_;
+    std::vector<std::size_t> due_;  // kept between passes, so that a pass allocates nothing
     std::uint64_t frame_ = 0;
     std::uint64_t nextOrder_ = 0;
     double now_ = 0;

@@ -114,17 +114,27 @@ void World::Frame(double realSeconds) {
     time_.now_ += time_.delta_;
     ++time_.frames_;
 
-    const auto systems = systems_;
-    for (auto& [order, system] : systems) system->BeforeUpdate();
+    RunSystems(&WorldSystem::BeforeUpdate);
     timers_->Run(time_);
     routines_->Resume();
     tweens_->Update(time_.delta_, time_.realDelta_);
     RunStarts();
     RunUpdates(updating_, false);
     RunUpdates(lateUpdating_, true);
-    for (auto& [order, system] : systems_) system->AfterLateUpdate();
+    RunSystems(&WorldSystem::AfterLateUpdate);
     FlushDestroyed();
     config_.prefs->Commit();
+}
+
+// A system may add or remove systems as it runs: the pass goes through the list it began with, less
+// those removed meanwhile.
+void World::RunSystems(void (WorldSystem::*pass)()) {
+    systemsThisFrame_ = systems_;
+    for (auto& [order, system] : systemsThisFrame_) {
+        const bool stillThere = std::any_of(systems_.begin(), systems_.end(),
+                                            [&](const auto& entry) { return entry.second == system; });
+        if (stillThere) (system->*pass)();
+    }
 }
 
 const DrawList& World::Draw() {

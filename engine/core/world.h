@@ -145,6 +145,7 @@ private:
     void Unregister(Object& object);
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
+    void RunSystems(void (WorldSystem::*pass)());
     void EnterScene(Component& component);
     void LeaveScene(Component& component);
     void JoinUpdates(Component& component);
@@ -176,6 +177,7 @@ private:
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenRunner> tweens_;
     std::vector<std::pair<int, WorldSystem*>> systems_;
+    std::vector<std::pair<int, WorldSystem*>> systemsThisFrame_;
     std::unique_ptr<DrawList> drawList_;
     std::unique_ptr<Node> sceneRoot_;
     std::vector<std::unique_ptr<Node>> detached_;

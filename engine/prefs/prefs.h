@@ -49,10 +49,15 @@ std::unique_ptr<PrefsStore> OpenSqlitePrefs(const std::filesystem::path& folder,
 // A store that keeps everything in memory (tests); Flush does nothing.
 std::unique_ptr<PrefsStore> MemoryPrefs();
 
-// Holds the data folder for one running copy of the game; a second copy gets nullptr.
+// Holds the data folder for one running copy of the game; a second copy gets nullptr, and `error`
+// says whether another copy holds it or the folder cannot be used.
 class InstanceLock {
 public:
-    static std::unique_ptr<InstanceLock> Acquire(const std::filesystem::path& folder);
+    static std::unique_ptr<InstanceLock> Acquire(const std::filesystem::path& folder,
+                                                 std::string* error = nullptr);
+    InstanceLock() = default;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
 private:

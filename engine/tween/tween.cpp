@@ -15,12 +15,18 @@ TweenRunner& Runner() {
     return CurrentWorld().Tweens();
 }
 
+// The record behind a handle; nothing once it has gone, or when no world is left to hold it.
+TweenRecord* Find(std::uint64_t handle) {
+    World* world = World::Current();
+    return world ? world->Tweens().Find(handle) : nullptr;
+}
+
 }  // namespace
 
 // Changes the record when the tween is still there; a gone tween takes settings and ignores them.
 template <class Change>
 Tween& Tween::Modify(Change change) {
-    if (TweenRecord* r = Runner().Find(handle_)) change(*r);
+    if (TweenRecord* r = Find(handle_)) change(*r);
     return *this;
 }
 
@@ -73,44 +79,43 @@ Tween& Tween::OnKill(std::function<void()> action) {
 }
 
 bool Tween::IsActive() const {
-    return World::Current() && Runner().Find(handle_);
+    return Find(handle_) != nullptr;
 }
 
 bool Tween::IsPlaying() const {
-    const TweenRecord* r = World::Current() ? Runner().Find(handle_) : nullptr;
+    const TweenRecord* r = Find(handle_);
     return r && r->playing && !r->completed;
 }
 
 double Tween::Duration(bool includeLoops) const {
-    const TweenRecord* r = Runner().Find(handle_);
+    const TweenRecord* r = Find(handle_);
     if (!r) return 0;
     return includeLoops ? r->PlayLength() : r->LoopDuration();
 }
 
 double Tween::Elapsed() const {
-    const TweenRecord* r = Runner().Find(handle_);
+    const TweenRecord* r = Find(handle_);
     return r ? std::max(r->position - r->delay, 0.0) : 0;
 }
 
 void Tween::Pause() {
-    if (TweenRecord* r = Runner().Find(handle_)) r->playing = false;
+    if (TweenRecord* r = Find(handle_)) r->playing = false;
 }
 
 void Tween::Play() {
-    if (TweenRecord* r = Runner().Find(handle_)) r->playing = true;
+    if (TweenRecord* r = Find(handle_)) r->playing = true;
 }
 
 void Tween::Restart() {
-    if (TweenRecord* r = Runner().Find(handle_); r && !r->inSequence) Runner().Restart(*r);
+    if (TweenRecord* r = Find(handle_); r && !r->inSequence) Runner().Restart(*r);
 }
 
 void Tween::Kill(bool complete) {
-    if (!World::Current()) return;
-    if (TweenRecord* r = Runner().Find(handle_)) Runner().Kill(*r, complete);
+    if (TweenRecord* r = Find(handle_)) Runner().Kill(*r, complete);
 }
 
 void Tween::Complete() {
-    if (TweenRecord* r = Runner().Find(handle_); r && !r->inSequence) Runner().Complete(*r);
+    if (TweenRecord* r = Find(handle_); r && !r->inSequence) Runner().Complete(*r);
 }
 
 namespace {
@@ -124,8 +129,8 @@ bool Joinable(TweenRecord* sequence, TweenRecord* part) {
 }  // namespace
 
 Tween& Tween::Append(Tween tween) {
-    TweenRecord* sequence = Runner().Find(handle_);
-    TweenRecord* part = Runner().Find(tween.handle_);
+    TweenRecord* sequence = Find(handle_);
+    TweenRecord* part = Find(tween.handle_);
     if (!Joinable(sequence, part)) return *this;
     sequence->lastAppendAt = sequence->sequenceLength;
     Runner().Adopt(*sequence, *part, sequence->lastAppendAt);
@@ -133,21 +138,21 @@ Tween& Tween::Append(Tween tween) {
 }
 
 Tween& Tween::Join(Tween tween) {
-    TweenRecord* sequence = Runner().Find(handle_);
-    TweenRecord* part = Runner().Find(tween.handle_);
+    TweenRecord* sequence = Find(handle_);
+    TweenRecord* part = Find(tween.handle_);
     if (Joinable(sequence, part)) Runner().Adopt(*sequence, *part, sequence->lastAppendAt);
     return *this;
 }
 
 Tween& Tween::Insert(double at, Tween tween) {
-    TweenRecord* sequence = Runner().Find(handle_);
-    TweenRecord* part = Runner().Find(tween.handle_);
+    TweenRecord* sequence = Find(handle_);
+    TweenRecord* part = Find(tween.handle_);
     if (Joinable(sequence, part)) Runner().Adopt(*sequence, *part, std::max(at, 0.0));
     return *this;
 }
 
 Tween& Tween::AppendInterval(double seconds) {
-    TweenRecord* sequence = Runner().Find(handle_);
+    TweenRecord* sequence = Find(handle_);
     if (sequence && sequence->kind == TweenKind::Sequence && !sequence->begun) {
         sequence->sequenceLength += std::max(seconds, 0.0);
     }
@@ -155,7 +160,7 @@ Tween& Tween::AppendInterval(double seconds) {
 }
 
 Tween& Tween::PrependInterval(double seconds) {
-    TweenRecord* sequence = Runner().Find(handle_);
+    TweenRecord* sequence = Find(handle_);
     if (!sequence || sequence->kind != TweenKind::Sequence || sequence->begun) return *this;
     seconds = std::max(seconds, 0.0);
     for (SequenceItem& item : sequence->items) item.at += seconds;
@@ -165,12 +170,12 @@ Tween& Tween::PrependInterval(double seconds) {
 }
 
 Tween& Tween::AppendCallback(std::function<void()> action) {
-    TweenRecord* sequence = Runner().Find(handle_);
+    TweenRecord* sequence = Find(handle_);
     return sequence ? InsertCallback(sequence->sequenceLength, std::move(action)) : *this;
 }
 
 Tween& Tween::InsertCallback(double at, std::function<void()> action) {
-    TweenRecord* sequence = Runner().Find(handle_);
+    TweenRecord* sequence = Find(handle_);
     if (!sequence || sequence->kind != TweenKind::Sequence || sequence->begun) return *this;
     const std::uint32_t sequenceIndex = sequence->index;
     TweenRecord& part = Runner().Make();

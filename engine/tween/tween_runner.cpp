@@ -361,7 +361,9 @@ void TweenRunner::Restart(TweenRecord& record) {
     record.playing = true;
 }
 
+// A part that would loop for ever plays once: the sequence must know its length.
 void TweenRunner::Adopt(TweenRecord& sequence, TweenRecord& part, double at) {
+    if (part.loops < 0) part.loops = 1;
     part.inSequence = true;
     part.playing = true;
     sequence.items.push_back({at, part.index});
