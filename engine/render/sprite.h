@@ -2,7 +2,9 @@
 // A sprite: a rectangle of an atlas page, with its pivot and nine-slice borders, sized in canvas
 // pixels (72 to a world unit).
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
@@ -27,6 +29,15 @@ struct Sprite {
         double tw = textureWidth > 0 ? textureWidth : 1, th = textureHeight > 0 ? textureHeight : 1;
         return {(x + fraction.x * width) / tw, (y + (1 - fraction.y) * height) / th};
     }
+};
+
+// Templates name sprites: sprite="Btn_Green" finds it among the world's atlases; "" is no sprite,
+// and an unknown name does not fit the field.
+template <class T>
+struct FieldParser;
+template <>
+struct FieldParser<const Sprite*> {
+    static std::optional<const Sprite*> Parse(std::string_view name);
 };
 
 }  // namespace engine
