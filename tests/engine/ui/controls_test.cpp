@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/ui/action.h"
+#include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
@@ -141,6 +143,46 @@ TEST_F(UiTest, AScrollBarAndItsViewMoveTogether) {
     scroll.SetVerticalNormalizedPosition(0.5);
     Frames(1);
     EXPECT_NEAR(bar.value, 0.5, 1e-6);
+}
+
+TEST_F(UiTest, ADropdownListsItsOptionsAndTakesTheOneChosen) {
+    Node& node = Box("Language", {400, 100});
+    Dropdown& dropdown = node.Add<Dropdown>();
+    Node& caption = world().CreateNode("Caption", &node);
+    caption.MakeRect().Stretch();
+    dropdown.captionText = &caption.Add<Text>();
+    Node& list = world().CreateNode("List", &node);
+    list.MakeRect().SetAnchoredPosition({0, -300});
+    Node& item = Box(list, "Item", {400, 100});
+    item.Add<Toggle>();
+    Node& label = world().CreateNode("Label", &item);
+    label.MakeRect();
+    label.Add<Text>();
+    dropdown.list = &list;
+    dropdown.item = item.Get<Toggle>();
+    std::vector<int> chosen;
+    dropdown.onValueChanged.AddListener([&](int v) { chosen.push_back(v); });
+    dropdown.SetOptions({"English", "Deutsch", "Русский"});
+    list.SetActive(false);
+    item.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(caption.Get<Text>()->text, "English");
+
+    Tap(Center(node));
+    ASSERT_TRUE(dropdown.IsExpanded());
+    ASSERT_EQ(list.ChildCount(), 4u);  // the hidden item and a copy for each option
+    EXPECT_EQ(list.Child(3).GetInChildren<Text>()->text, "Русский");
+    EXPECT_TRUE(list.Child(1).Get<Toggle>()->IsOn());
+
+    // Nothing lays the copies out here, so they overlap and the last is on top.
+    Tap(Center(list.Child(3)));
+    EXPECT_EQ(dropdown.value, 2);
+    EXPECT_EQ(chosen, (std::vector<int>{2}));
+    EXPECT_EQ(caption.Get<Text>()->text, "Русский");
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_FALSE(list.ActiveSelf());
+    Frames(1);
+    EXPECT_EQ(list.ChildCount(), 1u);
 }
 
 }  // namespace
