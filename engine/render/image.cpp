@@ -108,9 +108,12 @@ void Image::FillRadial(DrawContext& context, const Rect& rect, float amount) {
     std::size_t corners = 0;
     for (double corner : kCornerAngles) {
         double along = std::fmod(turn * (corner - start) + 720.0, 360.0);
-        if (along > 0 && along < sweep) passed[corners++] = along;
+        if (along <= 0 || along >= sweep) continue;
+        // Kept in the order the fill meets them.
+        std::size_t at = corners++;
+        for (; at > 0 && passed[at - 1] > along; --at) passed[at] = passed[at - 1];
+        passed[at] = along;
     }
-    std::sort(passed, passed + corners);
     for (std::size_t i = 0; i < corners; ++i) square[count++] = OnSquareEdge(start + turn * passed[i]);
     square[count++] = OnSquareEdge(start + turn * sweep);
 

@@ -31,10 +31,11 @@ struct Sprite {
     }
 };
 
-// Templates name sprites: sprite="Btn_Green" finds it among the world's atlases; "" is no sprite,
-// and an unknown name does not fit the field.
 template <class T>
 struct FieldParser;
+
+// Templates name sprites: Image sprite="Cost_Gold". Empty text is no sprite; a name that no atlas
+// of the current world's assets has does not parse, so the template reports it.
 template <>
 struct FieldParser<const Sprite*> {
     static std::optional<const Sprite*> Parse(std::string_view name);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/console.h"
 #include "engine/prefs/faulty_disk.h"
 #include "engine/prefs/prefs.h"
 #include "tools/temp_folder.h"
@@ -189,16 +190,22 @@ TEST_P(FailingDisk, IsReportedKeepsTheLastGoodStateAndRetries) {
     disk.FailWrites(GetParam().code);
     prefs.SetInt("Gold", 250);
     prefs.DeleteKey("Name");
+    engine::GetConsole().Clear();
     prefs.Save();
     EXPECT_NE(store->LastError(), "");
-    EXPECT_EQ(prefs.GetInt("Gold"), 250) << "reads still come from memory";
+    EXPECT_EQ(engine::GetConsole().ErrorCount(), 1u) << "the console hears of it once";
+    prefs.SetInt("Gold", 260);
+    prefs.Save();
+    EXPECT_EQ(engine::GetConsole().ErrorCount(), 1u);
+    EXPECT_EQ(prefs.GetInt("Gold"), 260) << "reads still come from memory";
     EXPECT_EQ(OnDisk(folder.Path()), (Values{{"Gold", std::int64_t{100}}, {"Name", std::string("imp")}}));
 
     disk.FailWrites(SQLITE_OK);
     prefs.SetInt("Gems", 5);
     prefs.Save();
     EXPECT_EQ(store->LastError(), "");
-    EXPECT_EQ(OnDisk(folder.Path()), (Values{{"Gold", std::int64_t{250}}, {"Gems", std::int64_t{5}}}));
+    EXPECT_EQ(OnDisk(folder.Path()), (Values{{"Gold", std::int64_t{260}}, {"Gems", std::int64_t{5}}}));
+    engine::GetConsole().Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, FailingDisk,

@@ -1,16 +1,15 @@
-#include <string>
+#include "engine/render/sprite.h"
 
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 
 std::optional<const Sprite*> FieldParser<const Sprite*>::Parse(std::string_view name) {
     if (name.empty()) return nullptr;
     World* world = World::Current();
-    if (!world || !world->Config().assets) return std::nullopt;
-    const Sprite* sprite = world->GetAssets().FindSprite(name);
+    Assets* assets = world ? world->Config().assets : nullptr;
+    const Sprite* sprite = assets ? assets->FindSprite(name) : nullptr;
     if (!sprite) return std::nullopt;
     return sprite;
 }

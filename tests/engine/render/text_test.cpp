@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/rect_transform.h"
+#include "engine/render/canvas.h"
+#include "engine/render/text.h"
+#include "render_fixture.h"
+#include "tools/temp_folder.h"
+
+namespace engine::testing {
+namespace {
+
+class TextTest : public ::testing::Test {
+protected:
+    void MakeWorld(const std::filesystem::path& content) {
+        assets_ = std::make_unique<Assets>(content);
+        WorldConfig config;
+        config.clock = &clock_;
+        config.prefs = &prefs_;
+        config.assets = assets_.get();
+        world_ = std::make_unique<World>(config);
+        world_->GetConsole().SetEcho(false);
+    }
+    Text& MakeLabel(Vec2 size) {
+        Node& canvas = world_->CreateNode("Canvas");
+        canvas.Add<Canvas>();
+        Node& node = world_->CreateNode("Label", &canvas);
+        node.MakeRect().SetSizeDelta(size);
+        return node.Add<Text>();
+    }
+
+    ManualClock clock_{DateTime::FromParts(2024, 5, 1, 12)};
+    CountingPrefs prefs_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<World> world_;
+};
+
+TEST_F(TextTest, LabelsDrawWithThePackagedFontsAndFollowTheirTextAndBox) {
+    MakeWorld(CONTENT_DIR);
+    Text& label = MakeLabel({400, 100});
+    label.text = "Lv.12";
+    label.fontSize = 60;
+    EXPECT_EQ(label.Layout().quads.size(), 5u);
+    label.outlineWidth = 4;
+    EXPECT_EQ(label.Layout().quads.size(), 10u);
+    label.SetText("Lv.123");
+    EXPECT_EQ(label.Layout().quads.size(), 12u);
+
+    label.bestFit = true;
+    label.minSize = 20;
+    label.GetNode().Rect()->SetSizeDelta({100, 100});
+    EXPECT_LT(label.Layout().fontSize, 60);
+    EXPECT_TRUE(label.Layout().fits);
+    EXPECT_EQ(world_->GetConsole().ErrorCount(), 0u);
+}
+
+TEST_F(TextTest, MissingFontsAreOneConsoleErrorAndLabelsDrawNothing) {
+    TempFolder empty;
+    MakeWorld(empty.Path());
+    Text& first = MakeLabel({400, 100});
+    first.text = "Gold";
+    Text& second = MakeLabel({400, 100});
+    second.text = "Gems";
+    world_->Frame(1.0 / 60);
+    EXPECT_TRUE(world_->Draw().Vertices().empty());
+    EXPECT_TRUE(second.Layout().quads.empty());
+    EXPECT_EQ(world_->GetConsole().ErrorCount(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::testing
