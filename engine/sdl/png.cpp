@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <vector>
+
+#include "engine/render/device.h"
 
 namespace engine {
 
@@ -35,6 +38,16 @@ bool SavePng(const std::filesystem::path& path, const std::uint8_t* rgba, int wi
         return false;
     }
     return true;
+}
+
+bool SaveScreenshot(GraphicsDevice& device, const std::filesystem::path& path, std::string* error) {
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    if (!device.ReadPixels(rgba, width, height)) {
+        SetError(error, "The picture cannot be read back");
+        return false;
+    }
+    return SavePng(path, rgba.data(), width, height, error);
 }
 
 }  // namespace engine
