@@ -61,6 +61,8 @@ private:
     void Move(PointerState& state, PointerEvent& event);
     void Release(PointerState& state, PointerEvent& event);
     void Cancel(PointerState& state, PointerEvent& event);
+    // Ends a press: its drag ends and the node that took it hears the release. Returns that node.
+    Ref<Node> EndPress(PointerState& state, PointerEvent& event);
     void Scroll(PointerEvent& event);
     void Hover(PointerState& state, PointerEvent& event, Node* under);
 
