@@ -16,13 +16,8 @@ namespace {
 class TextTest : public ::testing::Test {
 protected:
     void MakeWorld(const std::filesystem::path& content) {
-        assets_ = std::make_unique<Assets>(content);
-        WorldConfig config;
-        config.clock = &clock_;
-        config.prefs = &prefs_;
-        config.assets = assets_.get();
-        world_ = std::make_unique<World>(config);
-        world_->GetConsole().SetEcho(false);
+        content_ = std::make_unique<ContentWorld>(content);
+        world_ = &content_->world();
     }
     Text& MakeLabel(Vec2 size) {
         Node& canvas = world_->CreateNode("Canvas");
@@ -32,10 +27,8 @@ protected:
         return node.Add<Text>();
     }
 
-    ManualClock clock_{DateTime::FromParts(2024, 5, 1, 12)};
-    CountingPrefs prefs_;
-    std::unique_ptr<Assets> assets_;
-    std::unique_ptr<World> world_;
+    std::unique_ptr<ContentWorld> content_;
+    World* world_ = nullptr;
 };
 
 TEST_F(TextTest, LabelsDrawWithThePackagedFontsAndFollowTheirTextAndBox) {
