@@ -147,40 +147,36 @@ void RenderSystem::DrawPage(Node& node, PageState state, DrawContext* context) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawPage(node.Child(i), children, context);
 }
 
-const std::vector<DrawnGraphic>& RenderSystem::PageGraphics() {
-    if (pagesFrame_ == world_.GetTime().FrameCount()) return drawnPage_;
-    // Nothing was drawn this frame (a test, or a minimised window): walk the pages without filling.
-    pagesFrame_ = world_.GetTime().FrameCount();
+std::optional<ClipRect> RenderSystem::BeginWalk() {
     view_ = View();
-    std::optional<ClipRect> screen;
-    if (view_.Letterboxed()) screen = view_.viewport;
+    pagesFrame_ = world_.GetTime().FrameCount();
     worldGraphics_.clear();
     canvases_.clear();
     drawnPage_.clear();
     Node& root = world_.SceneRoot();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) CollectWorld(root.Child(i));
+    // A window of another shape than the canvas shows bars, not more of the world.
+    if (view_.Letterboxed()) return view_.viewport;
+    return std::nullopt;
+}
+
+const std::vector<DrawnGraphic>& RenderSystem::PageGraphics() {
+    if (pagesFrame_ == world_.GetTime().FrameCount()) return drawnPage_;
+    // Nothing was drawn this frame (a test, or a minimised window): walk the pages without filling.
+    std::optional<ClipRect> screen = BeginWalk();
     for (Canvas* canvas : canvases_) DrawPage(canvas->GetNode(), {1, true, true, screen}, nullptr);
     return drawnPage_;
 }
 
 void RenderSystem::Draw(DrawList& list) {
     PlaceCanvases();
-    ViewMapping view = view_ = View();
-    pagesFrame_ = world_.GetTime().FrameCount();
+    std::optional<ClipRect> screen = BeginWalk();
     pixelScale_ =
-        std::clamp(std::round(view.pixelsPerUnit / kPixelsPerUnit * kPixelScaleSteps) / kPixelScaleSteps,
+        std::clamp(std::round(view_.pixelsPerUnit / kPixelsPerUnit * kPixelScaleSteps) / kPixelScaleSteps,
                    kSmallestPixelScale, kLargestPixelScale);
     drawn_.Clear();
     groupStarts_.assign(1, 0);
-    DrawContext context(drawn_, view.WorldToScreen());
-    std::optional<ClipRect> screen;
-    if (view.Letterboxed()) screen = view.viewport;
-
-    worldGraphics_.clear();
-    canvases_.clear();
-    drawnPage_.clear();
-    Node& root = world_.SceneRoot();
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) CollectWorld(root.Child(i));
+    DrawContext context(drawn_, view_.WorldToScreen());
     std::stable_sort(
         worldGraphics_.begin(), worldGraphics_.end(),
         [](const WorldEntry& a, const WorldEntry& b) { return a.sortingOrder < b.sortingOrder; });

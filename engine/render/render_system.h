@@ -64,6 +64,8 @@ private:
         std::optional<ClipRect> clip;
     };
     void PlaceCanvases();
+    // Takes the view, finds the world's graphics and the canvases; returns the screen's clip.
+    std::optional<ClipRect> BeginWalk();
     void CollectWorld(Node& node);
     // Without a context, only records what would be drawn.
     void DrawPage(Node& node, PageState state, DrawContext* context);

@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "engine/render/device.h"
+#include "engine/sdl/sdl_surface.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
