@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
+#include "engine/sdl/audio_device.h"
 #include "engine/sdl/window.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main() {
                                     .background = [&] { return world.background; },
                                     .resized = [&](engine::Vec2 size) { world.SetScreenSize(size); }});
     prefs->Flush();
-    if (!prefs->LastError().empty()) return Fail("the last progress could not be saved: " + prefs->LastError());
+    if (!prefs->LastError().empty())
+        return Fail("the last progress could not be saved: " + prefs->LastError());
     return status;
 }
