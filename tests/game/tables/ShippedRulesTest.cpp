@@ -325,6 +325,30 @@ TEST(ShippedRules, NoBonusIsSoldThatNoRuleReadsAndCapsEndInAZeroCost) {
     for (const auto* cost : {&last.Attack, &last.Hp, &last.Recover, &last.CritDmg}) EXPECT_NE(*cost, "0");
 }
 
+TEST(ShippedRules, SpritesAreNamedAsTheArtNamesThem) {
+    const auto& t = T();
+    const std::set<std::string> attributeIcons = {
+        "AttackProp",     "AttackSpeedProp", "BaseAttackProp",  "CoinAdditionProp",
+        "CritDmgProp",    "CritProp",        "DoubleShotsProp", "ExpendRewardProp",
+        "FightTimeProp",  "HpProp",          "MissProp",        "PartnerAtkSpeedProp",
+        "RecoverProp",    "SkillCDProp",     "SkillDmgProp",    "SlimeExpAdditionProp",
+        "TripleShotsProp"};
+    for (const auto& talent : t.proficiencyConfigDatas) {
+        EXPECT_TRUE(attributeIcons.contains(talent.AttrValues.substr(0, talent.AttrValues.find(':'))))
+            << talent.ID;
+    }
+    for (std::size_t i = 0; i < t.slimeHandBookDatas.size(); ++i) {
+        const SlimeHandBookData& hero = t.slimeHandBookDatas[i];
+        EXPECT_EQ(hero.quality, "HeroQuality_" + std::to_string(i + 1));
+        for (const auto& bonus : hero.skill)
+            EXPECT_TRUE(attributeIcons.contains(bonus.substr(0, bonus.find(':')))) << bonus;
+        // No grant of chips carries a hero past its last level.
+        EXPECT_EQ(t.slimeGrowthDatas.size(), static_cast<std::size_t>(hero.maxLevel));
+    }
+    EXPECT_EQ(t.slimeGrowthDatas.back().Process, std::numeric_limits<int>::max());
+    for (const auto& [id, ore] : t.mineOreConfigDatas) EXPECT_EQ(ore.oreIcon, "Ore_" + std::to_string(id));
+}
+
 TEST(ShippedRules, EnemiesGrowLikeTheHeroAndGoldLikeTheCosts) {
     const auto& t = T();
     // Hero damage is linear in its upgrade level, times a sum of bonuses: enemy strength must grow
