@@ -104,6 +104,7 @@ TEST(JsonFields, NamesThePathOfAValueThatDoesNotFit) {
         {R"({"Level": "3"})", "Level: expected whole number, found text"},
         {R"({"Level": 2.5})", "Level: expected a whole number, found 2.5"},
         {R"({"Level": 4294967296})", "Level: number out of range: 4294967296"},
+        {R"({"Level": 1e300})", "Level: expected a whole number, found 1e+300"},
         {R"({"Name": [1]})", "Name: expected text, found list"},
         {R"({"IsOpen": 1})", "IsOpen: expected true or false, found whole number"},
         {R"({"Rewards": [{}, {"amount": "x"}]})", "Rewards[1].amount: expected whole number, found text"},
