@@ -93,7 +93,7 @@ EmitterData ReadEmitter(const json::value& value, std::size_t index) {
 }  // namespace
 
 std::unique_ptr<EffectData> EffectData::Parse(std::string_view text, std::string_view path) {
-    try {
+    return content::ReportingErrors(path, [&] {
         const json::value document = content::ParseDocument(text);
         const auto& root = content::AsObject(document, "the effect");
         content::CheckMembers(root, {"emitters"}, "the effect");
@@ -103,19 +103,12 @@ std::unique_ptr<EffectData> EffectData::Parse(std::string_view text, std::string
         for (std::size_t i = 0; i < emitters.size(); ++i)
             data->emitters_.push_back(ReadEmitter(emitters[i], i));
         return data;
-    } catch (const std::exception& error) {
-        LogError(fmt::format("{}: {}", path, error.what()));
-        return nullptr;
-    }
+    });
 }
 
 std::unique_ptr<EffectData> EffectData::Load(Assets& assets, std::string_view path) {
-    auto text = assets.ReadText(path);
-    if (!text) {
-        LogError(fmt::format("{}: the file is missing", path));
-        return nullptr;
-    }
-    return Parse(*text, path);
+    auto text = content::ReadOrReport(assets, path);
+    return text ? Parse(*text, path) : nullptr;
 }
 
 std::string EffectData::PathOf(std::string_view nameOrPath) {

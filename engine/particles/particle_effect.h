@@ -2,11 +2,11 @@
 // A particle effect on a node, in the world or on a page (where an effect pixel is a canvas pixel).
 // It advances in game time while its node is active, and plays when enabled unless told not to:
 //
-//     <Node name="Exp"><ParticleEffect effect="spark" playOnEnable="false"/></Node>
+//     <ParticleEffect name="Exp" effect="spark" playOnEnable="false"/>
 //
-//     impact->GetNode().SetPosition(target);
-//     impact->Play();
-//     impact->OnFinished([this] { ReturnToPool(); });
+//     Exp->OnFinished([this] { ReturnToPool(); });  // once, when the object is made
+//     Exp->GetNode().SetPosition(target);
+//     Exp->Play();
 //
 // Going inactive clears it without a word. OnFinished runs in the first update that finds a played
 // effect ended: all its emitters done, or stopped and cleared.

@@ -4,11 +4,18 @@
 // member; the loader adds the file's path.
 #include <boost/json.hpp>
 
+#include <fmt/format.h>
+
+#include <exception>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/assets/assets.h"
+#include "engine/core/console.h"
 #include "engine/core/math.h"
 
 namespace engine::content {
@@ -91,6 +98,25 @@ inline void CheckMembers(const boost::json::object& object, std::initializer_lis
                                "\"");
         }
     }
+}
+
+// Runs a reader of the file at `path`; what it throws becomes a console error naming the file, and
+// the result is then empty.
+template <class Read>
+auto ReportingErrors(std::string_view path, Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        LogError(fmt::format("{}: {}", path, error.what()));
+        return {};
+    }
+}
+
+// The text of a packaged file, or nullopt with a console error when it is missing.
+inline std::optional<std::string> ReadOrReport(Assets& assets, std::string_view path) {
+    auto text = assets.ReadText(path);
+    if (!text) LogError(fmt::format("{}: the file is missing", path));
+    return text;
 }
 
 // The file of a piece of content named in a template: "spark" in "Effects/" is "Effects/spark.json";

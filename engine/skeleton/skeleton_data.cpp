@@ -34,16 +34,6 @@ void SortByTime(std::vector<Key<T>>& keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
 }
 
-std::string ReadFileText(Assets& assets, std::string_view path) {
-    auto text = assets.ReadText(path);
-    if (!text) throw ContentError("the file is missing");
-    return std::move(*text);
-}
-
-void Report(std::string_view path, const std::exception& error) {
-    LogError(fmt::format("{}: {}", path, error.what()));
-}
-
 }  // namespace
 
 // Turns a rig document into a SkeletonRig, checking every name it refers to.
@@ -200,23 +190,16 @@ private:
 };
 
 std::unique_ptr<SkeletonRig> SkeletonRig::Parse(std::string_view json, std::string_view path) {
-    try {
+    return content::ReportingErrors(path, [&] {
         auto rig = std::make_unique<SkeletonRig>();
         RigReader(*rig).Read(content::ParseDocument(json));
         return rig;
-    } catch (const std::exception& error) {
-        Report(path, error);
-        return nullptr;
-    }
+    });
 }
 
 std::unique_ptr<SkeletonRig> SkeletonRig::Load(Assets& assets, std::string_view path) {
-    try {
-        return Parse(ReadFileText(assets, path), path);
-    } catch (const std::exception& error) {
-        Report(path, error);
-        return nullptr;
-    }
+    auto text = content::ReadOrReport(assets, path);
+    return text ? Parse(*text, path) : nullptr;
 }
 
 int SkeletonRig::FindBone(std::string_view name) const {
@@ -250,7 +233,7 @@ std::string RigNameOf(const json::value& document) {
 
 std::unique_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::string_view path,
                                                   const SkeletonRig& rig) {
-    try {
+    return content::ReportingErrors(path, [&] {
         const json::value document = content::ParseDocument(json);
         auto data = std::make_unique<SkeletonData>();
         data->rig_ = &rig;
@@ -272,24 +255,22 @@ std::unique_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::st
             data->skins_.emplace(std::string(skinName), std::move(sprites));
         }
         return data;
-    } catch (const std::exception& error) {
-        Report(path, error);
-        return nullptr;
-    }
+    });
 }
 
 std::unique_ptr<SkeletonData> SkeletonData::Load(Assets& assets, std::string_view path) {
-    try {
-        const std::string text = ReadFileText(assets, path);
-        const std::string rigPath =
-            fmt::format("{}{}{}", kRigFolder, RigNameOf(content::ParseDocument(text)), kRigExtension);
-        const SkeletonRig* rig = assets.Get<SkeletonRig>(rigPath);
-        if (!rig) throw ContentError(fmt::format("its rig {} did not load", rigPath));
-        return Parse(text, path, *rig);
-    } catch (const std::exception& error) {
-        Report(path, error);
+    auto text = content::ReadOrReport(assets, path);
+    if (!text) return nullptr;
+    const auto rigPath = content::ReportingErrors(path, [&]() -> std::optional<std::string> {
+        return fmt::format("{}{}{}", kRigFolder, RigNameOf(content::ParseDocument(*text)), kRigExtension);
+    });
+    if (!rigPath) return nullptr;
+    const SkeletonRig* rig = assets.Get<SkeletonRig>(*rigPath);
+    if (!rig) {
+        LogError(fmt::format("{}: its rig {} did not load", path, *rigPath));
         return nullptr;
     }
+    return Parse(*text, path, *rig);
 }
 
 std::string SkeletonData::PathOf(std::string_view nameOrPath) {

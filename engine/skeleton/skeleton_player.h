@@ -4,11 +4,12 @@
 // SkeletonGraphic stands on a page (a rig pixel is a canvas pixel). Both load their skeleton the
 // first time they are used, so a template's attributes decide it:
 //
-//     <Node name="Hero"><SkeletonAnimation skeleton="Hero1" clip="stand"/></Node>
+//     <SkeletonAnimation name="Body" skeleton="Hero1" clip="stand"/>
 //
-//     auto* anim = node.Get<engine::SkeletonAnimation>();
+//     auto* anim = node.GetInChildren<engine::SkeletonPlayer>();
+//     anim->OnEvent("shoot", [this] { Shoot(); });
 //     anim->timeScale = 1.7f;
-//     if (anim->Play("attack", false)) anim->OnComplete([anim] { anim->Play("stand", true); });
+//     anim->Play("attack", false);
 #include <boost/describe.hpp>
 
 #include <functional>
