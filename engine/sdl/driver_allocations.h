@@ -9,6 +9,9 @@ using DriverAllocations = __lsan::ScopedDisabler;
 }
 #else
 namespace engine {
-struct DriverAllocations {};
+// A constructor of its own, so that a scope holding one does not read as an unused variable.
+struct DriverAllocations {
+    DriverAllocations() {}
+};
 }  // namespace engine
 #endif
