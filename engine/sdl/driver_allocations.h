@@ -9,6 +9,8 @@ using DriverAllocations = __lsan::ScopedDisabler;
 }
 #else
 namespace engine {
-struct DriverAllocations {};
+struct DriverAllocations {
+    DriverAllocations() {}  // user-provided, so that holding one is not an unused variable
+};
 }  // namespace engine
 #endif
