@@ -4,7 +4,8 @@
 // timers and updates, and handles each pointer on its own, so several fingers may press at once.
 // The input of a frame is handled in order: a press and its release in one frame are both delivered.
 //
-// The engine's widgets make it when they are enabled; the game's boot makes it too.
+// The engine's widgets make it when they are enabled; where only game components take presses, the
+// boot makes it with engine::Single<engine::EventSystem>().
 #include <map>
 #include <vector>
 
@@ -50,8 +51,8 @@ private:
         Vec3 pressWorld{0, 0, 0}, lastWorld{0, 0, 0};
         bool seen = false;
         Ref<Node> pressHit;
-        Ref<Node> pressTarget;  // took the press: gets the release and perhaps the click
-        Ref<Node> dragTarget;   // would take a drag
+        Ref<Node> pressTarget;           // took the press: gets the release and perhaps the click
+        Ref<Node> dragTarget;            // would take a drag
         std::vector<Ref<Node>> hovered;  // entered, from the hit node up
     };
 
@@ -61,6 +62,8 @@ private:
     void Move(PointerState& state, PointerEvent& event);
     void Release(PointerState& state, PointerEvent& event);
     void Cancel(PointerState& state, PointerEvent& event);
+    // Ends a press: its drag ends and the node that took it hears the release. Returns that node.
+    Ref<Node> EndPress(PointerState& state, PointerEvent& event);
     void Scroll(PointerEvent& event);
     void Hover(PointerState& state, PointerEvent& event, Node* under);
 

@@ -58,23 +58,39 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 
 void ScrollRect::OnEnable() {
     GetWorld().Single<EventSystem>();
-    if (Scrollbar* bar = horizontalScrollbar.Get()) {
-        horizontalListener_ = bar->onValueChanged.AddListener([this](float v) { SetHorizontalNormalizedPosition(v); });
-    }
-    if (Scrollbar* bar = verticalScrollbar.Get()) {
-        verticalListener_ = bar->onValueChanged.AddListener([this](float v) { SetVerticalNormalizedPosition(v); });
-    }
+    HookScrollbars();
     previousPosition_ = ContentPosition();
 }
 
 void ScrollRect::OnDisable() {
-    if (Scrollbar* bar = horizontalScrollbar.Get()) bar->onValueChanged.RemoveListener(horizontalListener_);
-    if (Scrollbar* bar = verticalScrollbar.Get()) bar->onValueChanged.RemoveListener(verticalListener_);
+    UnhookScrollbars();
     dragging_ = false;
     velocity_ = {0, 0};
 }
 
-void ScrollRect::OnPotentialDrag(PointerEvent&) { velocity_ = {0, 0}; }
+void ScrollRect::HookScrollbars() {
+    const Ref<Scrollbar> wanted[2] = {horizontalScrollbar, verticalScrollbar};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (hooked_[axis] == wanted[axis]) continue;
+        if (Scrollbar* old = hooked_[axis].Get()) old->onValueChanged.RemoveListener(listeners_[axis]);
+        hooked_[axis] = wanted[axis];
+        if (Scrollbar* bar = hooked_[axis].Get()) {
+            listeners_[axis] =
+                bar->onValueChanged.AddListener([this, axis](float v) { SetNormalizedAlong(axis, v); });
+        }
+    }
+}
+
+void ScrollRect::UnhookScrollbars() {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Scrollbar* bar = hooked_[axis].Get()) bar->onValueChanged.RemoveListener(listeners_[axis]);
+        hooked_[axis].Reset();
+    }
+}
+
+void ScrollRect::OnPotentialDrag(PointerEvent&) {
+    velocity_ = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(PointerEvent& event) {
     if (!content) return;
@@ -97,7 +113,9 @@ void ScrollRect::OnDrag(PointerEvent& event) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEvent& event) {
     if (!content) return;
@@ -116,6 +134,7 @@ void ScrollRect::OnScroll(PointerEvent& event) {
 
 void ScrollRect::LateUpdate() {
     if (!content || !content->Rect()) return;
+    HookScrollbars();
     Glide(GetWorld().GetTime().Delta());
     UpdateScrollbars();
     Vec2 now = ContentPosition();
@@ -140,7 +159,8 @@ void ScrollRect::Glide(double seconds) {
                     velocity_[axis] = 0;
                 } else {
                     double speed = velocity_[axis];
-                    position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, seconds);
+                    position[axis] =
+                        SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, seconds);
                     velocity_[axis] = std::abs(speed) < kRestingSpeed ? 0 : speed;
                 }
             } else if (inertia) {

@@ -12,22 +12,22 @@ ENGINE_OPTIONAL_REFS(engine::Slider, "targetGraphic", "fillRect", "handleRect")
 
 namespace engine {
 
-Slider::Slider() {
-    // A slider is dragged, not tapped: it does not dip.
-    pressedScale = 1;
-    pressedTint = Color{};
+void Slider::SetValue(float newValue) {
+    Set(newValue, true);
 }
 
-void Slider::SetValue(float newValue) { Set(newValue, true); }
-
-void Slider::SetValueWithoutNotify(float newValue) { Set(newValue, false); }
+void Slider::SetValueWithoutNotify(float newValue) {
+    Set(newValue, false);
+}
 
 float Slider::NormalizedValue() const {
     if (maxValue == minValue) return 0;
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float fraction) { SetValue(minValue + (maxValue - minValue) * fraction); }
+void Slider::SetNormalizedValue(float fraction) {
+    SetValue(minValue + (maxValue - minValue) * fraction);
+}
 
 void Slider::Set(float newValue, bool notify) {
     float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
@@ -39,18 +39,12 @@ void Slider::Set(float newValue, bool notify) {
     if (notify) onValueChanged.Invoke(value);
 }
 
-void Slider::OnCreate() { UpdateVisuals(); }
+void Slider::OnCreate() {
+    UpdateVisuals();
+}
 
 void Slider::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);
-    if (IsInteractable()) FollowPointer(event);
-}
-
-void Slider::OnBeginDrag(PointerEvent& event) {
-    if (IsInteractable()) FollowPointer(event);
-}
-
-void Slider::OnDrag(PointerEvent& event) {
     if (IsInteractable()) FollowPointer(event);
 }
 
