@@ -16,7 +16,6 @@ namespace Ruvo::UI {
 
 class PointOutView : public Singleton<PointOutView> {
 public:
-    static constexpr const char* kTemplate = "Prefabs/Services/PointOutView.xml";
     static constexpr double kFadeInSeconds = 1;
     static constexpr double kRiseSeconds = 2;
     static constexpr double kHoldSeconds = 1.5;
