@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "platform/ads/ad_network.h"
 #include "platform/analytics/app_services.h"
+#include "platform/device/device.h"
 #include "platform/local/later.h"
 #include "platform/store/store.h"
 

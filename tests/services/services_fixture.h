@@ -20,6 +20,7 @@ protected:
 
     ServicesTest() : clock_(engine::DateTime::FromParts(2024, 5, 1, 12)), prefs_(engine::MemoryPrefs()) {
         assets_ = std::make_unique<engine::Assets>(CONTENT_DIR);
+        world();
     }
     ~ServicesTest() override { world_.reset(); }
 
