@@ -45,7 +45,7 @@ Attribution& Providers::GetAttribution() {
     return OrLocal<Attribution, LocalAttribution>(attribution_, world_);
 }
 GameAnalytics& Providers::GetGameAnalytics() {
-    return OrLocal<GameAnalytics, LocalGameAnalytics>(gameAnalytics_);
+    return OrLocal<GameAnalytics, LocalGameAnalytics>(gameAnalytics_, world_);
 }
 Social& Providers::GetSocial() {
     return OrLocal<Social, LocalSocial>(social_, world_);

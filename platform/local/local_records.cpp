@@ -117,7 +117,9 @@ void LocalGameAnalytics::StorePurchase(const BusinessEvent& event) {
 }
 
 void LocalGameAnalytics::RequestTrackingAuthorization(std::function<void(TrackingStatus)> done) {
-    if (done) done(TrackingStatus::Authorized);
+    later_.Run([done = std::move(done)] {
+        if (done) done(TrackingStatus::Authorized);
+    });
 }
 
 void LocalPush::RequestToken(std::function<void(bool ok, const std::string& token)> done) {

@@ -55,6 +55,7 @@ private:
 
 class LocalGameAnalytics final : public GameAnalytics {
 public:
+    explicit LocalGameAnalytics(engine::World& world) : later_(world) {}
     void Start() override;
     void SetCustomUserId(const std::string& id) override;
     void AdEvent(AdAction action, AdType type, const std::string& adSdk,
@@ -65,6 +66,7 @@ public:
     const CallRecord& Record() const { return record_; }
 
 private:
+    Later later_;
     CallRecord record_;
 };
 

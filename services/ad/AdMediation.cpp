@@ -106,6 +106,15 @@ void AdMediation::InitializeBannerAds() {
     bannerCreated_ = true;
 }
 
+void AdMediation::InitializeMRecAds() {
+    Network().CreateView(AdKind::Rectangle, mrecAdUnitId, {.position = platform::ViewPosition::BottomCenter});
+    LoadMRecAds();
+}
+
+void AdMediation::InitializeAppOpen() {
+    Network().Load(AdKind::AppOpen, AppOpenAdUnitId);
+}
+
 void AdMediation::LoadRewardedAd() {
     // A load while an advertisement is on screen must not take that one's callbacks or reward.
     if (!rewardedShowing_) {

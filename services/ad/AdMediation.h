@@ -53,6 +53,12 @@ public:
 
     void attributionChangedDelegate(const platform::AttributionInfo& attribution);
 
+    // The rectangle and app-open kinds: start-up leaves them unmade, and these are for a game that
+    // wants them.
+    void InitializeMRecAds();
+    void InitializeAppOpen();
+    void ShowAppOpenAdIfReady() {}
+
 private:
     void InitializeRewardedAds();
     void InitializeInterstitialAds();
