@@ -138,7 +138,7 @@ void World::RunSystems(void (WorldSystem::*pass)()) {
 }
 
 const DrawList& World::Draw() {
-    *drawList_ = DrawList{};
+    drawList_->Clear();
     for (auto& [order, system] : systems_) system->Draw(*drawList_);
     return *drawList_;
 }

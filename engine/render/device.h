@@ -13,7 +13,8 @@ public:
     virtual ~GraphicsDevice() = default;
     // RGBA8, rows top to bottom, not premultiplied.
     virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
-    virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) = 0;
+    virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                               const std::uint8_t* rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     // Clears to `background` and draws the list into the back buffer.
     virtual void Draw(const DrawList& list, Color background) = 0;

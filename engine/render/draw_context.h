@@ -18,8 +18,8 @@ public:
     Vec2 ToScreen(Vec3 world) const;
     const Mat4& WorldToScreen() const { return worldToScreen_; }
 
-    float alpha = 1;                  // multiplied into every colour
-    std::optional<ClipRect> clip;     // screen pixels
+    float alpha = 1;               // multiplied into every colour
+    std::optional<ClipRect> clip;  // screen pixels
 
     // A quad given by its corners in the local space of `localToWorld`, in the order bottom-left,
     // top-left, top-right, bottom-right, with texture coordinates for the same corners.
@@ -32,6 +32,9 @@ public:
     // A sprite stretched over a local rectangle, nine-sliced when the sprite has borders.
     void AddSlicedSprite(const Sprite& sprite, const Mat4& localToWorld, const Rect& local, Color color,
                          double borderScale = 1);
+    // A convex polygon given by its points in order round the edge, as a fan from the first.
+    void AddPolygon(TextureId texture, const Mat4& localToWorld, const Vec2* points, const Vec2* uv,
+                    std::size_t count, Color color);
     DrawList& List() { return *list_; }
 
 private:

@@ -35,19 +35,28 @@ public:
     void Clear();
     // Appends a quad (corners in order bottom-left, top-left, top-right, bottom-right), merging it
     // into the last batch when texture, blend and clip agree.
-    void AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip, const Vertex (&corners)[4]);
+    void AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
+                 const Vertex (&corners)[4]);
     void AddTriangles(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
                       const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
                       std::size_t indexCount);
+    // Appends one batch of another list (its triangles and their vertices).
+    void AppendBatch(const DrawList& from, const DrawBatch& batch);
+    // The next quad starts a batch of its own, whatever it shares with the last.
+    void EndBatch() { sealed_ = true; }
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     const std::vector<DrawBatch>& Batches() const { return batches_; }
 
 private:
+    // Starts a batch unless the last one takes these quads.
+    void OpenBatch(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip);
+
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawBatch> batches_;
+    bool sealed_ = false;
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@ public:
     virtual void Fill(DrawContext& context) = 0;
 
     BOOST_DESCRIBE_CLASS(Graphic, (), (color, raycastTarget, sortingOrder), (), ())
+
+protected:
+    // Makes sure the world has a renderer to draw it.
+    Graphic();
 };
 
 }  // namespace engine

@@ -22,6 +22,11 @@ struct Sprite {
 
     Vec2 Size() const { return {double(width), double(height)}; }
     bool HasSlice() const { return slice[0] + slice[1] + slice[2] + slice[3] > 0; }
+    // The texture coordinates of a point given as fractions of the sprite (0..1 each way, y up).
+    Vec2 Uv(Vec2 fraction) const {
+        double tw = textureWidth > 0 ? textureWidth : 1, th = textureHeight > 0 ? textureHeight : 1;
+        return {(x + fraction.x * width) / tw, (y + (1 - fraction.y) * height) / th};
+    }
 };
 
 }  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Two triangles over corners given bottom-left, top-left, top-right, bottom-right.
+constexpr std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    sealed_ = false;
+}
+
+void DrawList::OpenBatch(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip) {
+    if (!sealed_ && !batches_.empty() && batches_.back().texture == texture &&
+        batches_.back().blend == blend && batches_.back().clip == clip) {
+        return;
+    }
+    batches_.push_back({texture, blend, clip, std::uint32_t(indices_.size()), 0});
+    sealed_ = false;
+}
+
+void DrawList::AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
+                       const Vertex (&corners)[4]) {
+    AddTriangles(texture, blend, clip, corners, 4, kQuadIndices, 6);
+}
+
+void DrawList::AddTriangles(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
+                            const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                            std::size_t indexCount) {
+    if (vertexCount == 0 || indexCount == 0) return;
+    OpenBatch(texture, blend, clip);
+    auto base = std::uint32_t(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    batches_.back().indexCount += std::uint32_t(indexCount);
+}
+
+void DrawList::AppendBatch(const DrawList& from, const DrawBatch& batch) {
+    if (batch.indexCount == 0) return;
+    const std::uint32_t* indices = from.indices_.data() + batch.firstIndex;
+    // A batch's vertices lie together: they were appended with its quads.
+    auto [low, high] = std::minmax_element(indices, indices + batch.indexCount);
+    std::uint32_t first = *low;
+    OpenBatch(batch.texture, batch.blend, batch.clip);
+    auto base = std::uint32_t(vertices_.size());
+    vertices_.insert(vertices_.end(), from.vertices_.begin() + first, from.vertices_.begin() + *high + 1);
+    for (std::uint32_t i = 0; i < batch.indexCount; ++i) indices_.push_back(base + indices[i] - first);
+    batches_.back().indexCount += batch.indexCount;
+}
+
+}  // namespace engine

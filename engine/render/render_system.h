@@ -1,0 +1,76 @@
+#pragma once
+// Puts the scene on screen. Each frame it walks the active nodes only: world graphics are drawn by
+// (sorting order, tree order), then every canvas in tree order, its children in tree order with the
+// alpha of their canvas groups and the clip of their masks. Quads of one texture, blend and clip
+// share a batch where nothing between them overlaps (BatchOrder), so a page takes a few draw calls.
+//
+// It also keeps what the event system needs: the page graphics of the last picture, topmost last,
+// with the clip and group settings each was drawn under.
+#include <optional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/batch_order.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Canvas;
+class DrawContext;
+class Graphic;
+
+struct DrawnGraphic {
+    Ref<Graphic> graphic;
+    std::optional<ClipRect> clip;  // screen pixels
+    float alpha = 1;               // of the canvas groups above
+    bool interactable = true;      // no canvas group above forbids it
+    bool blocksRaycasts = true;    // no canvas group above lets presses through
+};
+
+class RenderSystem final : public WorldSystem {
+public:
+    static constexpr int kOrder = 1000;
+
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    void AfterLateUpdate() override;
+    void Draw(DrawList& list) override;
+
+    // The main camera's mapping for the world's screen size now.
+    ViewMapping View() const;
+    Camera* MainCamera() const;
+    const std::vector<DrawnGraphic>& DrawnPageGraphics() const { return drawnPage_; }
+
+    // Kept by the components themselves.
+    void AddCamera(Camera& camera);
+    void AddCanvas(Canvas& canvas);
+
+private:
+    struct WorldEntry {
+        int sortingOrder;
+        Graphic* graphic;
+    };
+    struct PageState {
+        float alpha = 1;
+        bool interactable = true, blocksRaycasts = true;
+        std::optional<ClipRect> clip;
+    };
+    void PlaceCanvases();
+    void CollectWorld(Node& node);
+    void DrawPage(Node& node, PageState state, DrawContext& context);
+
+    World& world_;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<Canvas>> placed_;
+    std::vector<WorldEntry> worldGraphics_;
+    std::vector<Canvas*> canvases_;
+    std::vector<DrawnGraphic> drawnPage_;
+    DrawList drawn_;  // as the graphics fill it, before batches are merged
+    std::vector<std::size_t> groupStarts_;
+    BatchOrder batchOrder_;
+};
+
+}  // namespace engine

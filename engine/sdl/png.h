@@ -1,0 +1,13 @@
+#pragma once
+// Screenshots as PNG files through SDL_image. Pixels are RGBA8, rows top to bottom, not premultiplied.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// False with `error` set when the file cannot be written.
+bool SavePng(const std::filesystem::path& path, const std::uint8_t* rgba, int width, int height,
+             std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../text/font_fixture.h"
+#include "engine/core/rect_transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/device.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text.h"
+#include "engine/sdl/png.h"
+#include "engine/sdl/window.h"
+#include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
+#include "render_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class OffscreenRenderTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 270, kHeight = 480;  // a quarter of the canvas each way
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        window_ = Window::Open({.width = kWidth, .height = kHeight}, &error);
+        ASSERT_TRUE(window_) << error;
+        WorldConfig config;
+        config.clock = &clock_;
+        config.prefs = &prefs_;
+        config.graphics = &window_->Graphics();
+        config.screenSize = window_->DrawableSize();
+        world_ = std::make_unique<World>(config);
+        world_->GetConsole().SetEcho(false);
+    }
+    void TearDown() override {
+        world_.reset();
+        fonts_.reset();
+        window_.reset();
+    }
+
+    TextureId SolidTexture(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> rgba(16 * 16 * 4);
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = 255;
+        }
+        return window_->Graphics().CreateTexture(16, 16, rgba.data());
+    }
+
+    void Render() {
+        world_->Frame(1.0 / 60);
+        window_->Graphics().Draw(world_->Draw(), world_->background);
+        ASSERT_TRUE(window_->Graphics().ReadPixels(pixels_, width_, height_));
+    }
+    Pixel At(int x, int y) const {
+        const std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    ManualClock clock_{DateTime::FromParts(2024, 5, 1, 12)};
+    CountingPrefs prefs_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<World> world_;
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0, height_ = 0;
+};
+
+TEST_F(OffscreenRenderTest, ASmallSceneReachesThePixelsAndAPngFile) {
+    Sprite red;
+    red.texture = SolidTexture(230, 40, 40);
+    red.textureWidth = red.textureHeight = red.width = red.height = 16;
+
+    // The world: a red square of 2 units at the camera's centre, under a page.
+    Node& cameraNode = world_->CreateNode("Camera");
+    cameraNode.Add<Camera>();
+    cameraNode.SetPosition({5000, 3, -10});
+    Node& square = world_->CreateNode("Square");
+    square.SetPosition({5000, 3, 0});
+    square.SetLocalScale(9);  // 16 px at 9 times is 144 canvas pixels, 2 units
+    square.Add<SpriteRenderer>().sprite = &red;
+
+    // The page: a plain blue bar along the bottom and a white label in it.
+    Node& canvas = world_->CreateNode("Canvas");
+    canvas.Add<Canvas>();
+    Node& bar = world_->CreateNode("Bar", &canvas);
+    RectTransform& barRect = bar.MakeRect();
+    barRect.SetAnchors({0, 0}, {1, 0});
+    barRect.SetPivot({0.5, 0});
+    barRect.SetSizeDelta({0, 400});
+    bar.Add<Image>().color = Color::Hex("#3050d0");
+    fonts_ = std::make_unique<FontLibrary>(TestFontFiles(), &window_->Graphics());
+    world_->Single<TextSettings>().SetFonts(fonts_.get());
+    Node& label = world_->CreateNode("Label", &bar);
+    label.MakeRect().Stretch();
+    Text& text = label.Add<Text>();
+    text.text = "HHHH";
+    text.fontSize = 300;
+    text.outlineWidth = 12;
+
+    Render();
+    ASSERT_EQ(width_, kWidth);
+    ASSERT_EQ(height_, kHeight);
+    Pixel centre = At(kWidth / 2, kHeight / 2), background = At(5, 5), bottom = At(3, kHeight - 3);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 80);
+    EXPECT_LT(background.r, 60);  // the plum behind everything
+    EXPECT_GT(bottom.b, 180);
+    EXPECT_LT(bottom.r, 80);
+    // The label's middle stroke of the H is white, its outline dark.
+    int whites = 0, darks = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        Pixel p = At(x, kHeight - 50);
+        whites += p.r > 220 && p.g > 220 && p.b > 220;
+        darks += p.r < 70 && p.b < 90;
+    }
+    EXPECT_GT(whites, 10);
+    EXPECT_GT(darks, 4);
+
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "offscreen_scene.png";
+    std::string error;
+    ASSERT_TRUE(SavePng(file, pixels_.data(), width_, height_, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+}
+
+}  // namespace
+}  // namespace engine::testing
