@@ -110,7 +110,9 @@ void Image::FillRadial(DrawContext& context, const Rect& rect, float amount) {
         double along = std::fmod(turn * (corner - start) + 720.0, 360.0);
         if (along > 0 && along < sweep) passed[corners++] = along;
     }
-    std::sort(passed, passed + corners);
+    // At most four corners: sorted in place (std::sort here trips GCC 12's bounds warning at -O2).
+    for (std::size_t i = 1; i < corners; ++i)
+        for (std::size_t j = i; j > 0 && passed[j - 1] > passed[j]; --j) std::swap(passed[j - 1], passed[j]);
     for (std::size_t i = 0; i < corners; ++i) square[count++] = OnSquareEdge(start + turn * passed[i]);
     square[count++] = OnSquareEdge(start + turn * sweep);
 

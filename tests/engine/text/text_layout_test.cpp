@@ -79,7 +79,12 @@ TEST(TextLayout, WrapsAtSpacesWithinTheBoxAndOverflowsWithoutWrapping) {
     EXPECT_EQ(overflowing.lines, 1);
     EXPECT_FALSE(overflowing.fits);
 
-    EXPECT_EQ(LayOut("Lv.\nMax", Plain(), {1000, 400}).lines, 2);
+    TextMesh twoLines = LayOut("Lv.\nMax", Plain(), {1000, 400});
+    EXPECT_EQ(twoLines.lines, 2);
+    TextStyle spaced = Plain();
+    spaced.lineSpacing = 2;
+    double lineHeight = twoLines.size.y - LayOut("Lv.", Plain(), {1000, 400}).size.y;
+    EXPECT_NEAR(LayOut("Lv.\nMax", spaced, {1000, 400}).size.y, twoLines.size.y + lineHeight, 1);
 }
 
 TEST(TextLayout, IdeographsBreakAnywhereButClosingMarksNeverStartALine) {
@@ -148,6 +153,18 @@ TEST(TextLayout, AlignmentPlacesLinesInTheBox) {
     EXPECT_NEAR(right.quads.back().rect.x + right.quads.back().rect.w, 400, 4);
     EXPECT_GT(Fills(right)[0].rect.x, left + 300);
     EXPECT_NEAR(Fills(right)[0].rect.y, -100, 15);  // on the bottom, below the baseline only the descent
+}
+
+TEST(TextLayout, AScreenHalfTheCanvasSizeKeepsTheLayoutInCanvasPixels) {
+    TextStyle style = Plain(48);
+    style.outlineWidth = 4;
+    TextMesh full = LayOut("Summon x10", style, {1000, 200});
+    TextMesh half = LayOutText(TestFonts(), "Summon x10", style, {1000, 200}, FaceSlot::CjkJapanese, 0.5);
+    EXPECT_NEAR(half.size.x / full.size.x, 1, 0.06);
+    EXPECT_NEAR(half.size.y / full.size.y, 1, 0.06);
+    EXPECT_EQ(half.fontSize, 48);
+    ASSERT_EQ(half.quads.size(), full.quads.size());
+    EXPECT_NEAR(half.quads.back().rect.w / full.quads.back().rect.w, 1, 0.15);
 }
 
 TEST(TextLayout, ArabicWordsAreShapedWholeAndReadFromTheRight) {
