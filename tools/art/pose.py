@@ -39,7 +39,7 @@ def sprite_info(path):
     return w, h, px, py
 
 
-def inline(path, tag, x, y, w, h):
+def inline(path, tag, x, y, w, h, overflow="visible"):
     """A sprite file as a nested svg at (x, y), its ids made unique (librsvg reads no image files
     from outside the referring file's folder)."""
     text = open(path).read()
@@ -47,7 +47,7 @@ def inline(path, tag, x, y, w, h):
     inner = text[text.index(">") + 1:text.rindex("</svg>")]
     inner = re.sub(r'id="([^"]+)"', lambda m: f'id="{tag}_{m.group(1)}"', inner)
     inner = re.sub(r'url\(#([^)]+)\)', lambda m: f'url(#{tag}_{m.group(1)})', inner)
-    return f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="{vb}" overflow="visible">{inner}</svg>'
+    return f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="{vb}" overflow="{overflow}">{inner}</svg>'
 
 
 def frame_svg(rig_json, skin_json, files, clip, t, size, ground):

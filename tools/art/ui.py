@@ -282,7 +282,7 @@ def tabs():
     """The five bottom tabs and the hero sub-tabs."""
     table = {"Tab_Hero": glyphs.devil_face, "Tab_Pet": glyphs.bat, "Tab_Summon": glyphs.chest,
              "Tab_Other": glyphs.portal, "Tab_Territory": glyphs.pick,
-             "SubTab_Info": glyphs.devil_face, "SubTab_Skill": glyphs.spellbook, "SubTab_Talent": glyphs.talent_tree,
+             "SubTab_Info": lambda d: glyphs.devil_face(d, 0.9) + f'<g transform="translate(30 30)">{glyphs.sword(d, 0.5)}</g>', "SubTab_Skill": glyphs.spellbook, "SubTab_Talent": glyphs.talent_tree,
              "SubTab_Remains": glyphs.urn, "SubTab_Contract": glyphs.contract}
     for name, fn in table.items():
         doc = Doc()
