@@ -48,7 +48,9 @@ TEST_F(BattleLook, TheRoadTheHeroItsPetsAndTheWaveAreDrawn) {
     ASSERT_TRUE(window) << error;
     Save().PetInfos = {Pet(0, "1", 1), Pet(4, "1", 1)};
     Save().PetIndex = {0, 1};
-    Start(0, 3);
+    if (const char* hero = std::getenv("DROVANTIL_BATTLE_HERO")) Save().HeroIndex = std::atoi(hero);
+    if (const char* wave = std::getenv("DROVANTIL_BATTLE_WAVE")) Save().Wave = std::atoi(wave);
+    Start(0, Save().Wave ? Save().Wave : 3);
     Run(std::getenv("DROVANTIL_BATTLE_AT") ? std::atof(std::getenv("DROVANTIL_BATTLE_AT")) : 7.0);
     Picture picture = Draw();
     ASSERT_EQ(picture.width, kWidth);
