@@ -34,17 +34,23 @@ BatchOrder::Box BatchOrder::Bounds(const DrawList& drawn, const DrawBatch& batch
     return box;
 }
 
-void BatchOrder::Merge(const DrawList& drawn, std::span<const std::size_t> groupStarts, DrawList& out) {
+void BatchOrder::Merge(DrawList& drawn, std::span<const std::size_t> groupStarts, DrawList& out) {
     const std::size_t count = drawn.Batches().size();
+    // Boxes are measured before the vertices may move to `out`.
+    boxes_.clear();
+    for (const DrawBatch& batch : drawn.Batches()) boxes_.push_back(Bounds(drawn, batch));
+    bool adopt = out.Vertices().empty();
+    if (adopt) out.AdoptVertices(drawn);
     for (std::size_t g = 0; g < groupStarts.size(); ++g) {
         std::size_t first = groupStarts[g];
         std::size_t end = g + 1 < groupStarts.size() ? groupStarts[g + 1] : count;
-        if (first < end) MergeGroup(drawn, first, end, out);
+        if (first < end) MergeGroup(drawn, first, end, out, adopt);
         out.EndBatch();
     }
 }
 
-void BatchOrder::MergeGroup(const DrawList& drawn, std::size_t first, std::size_t end, DrawList& out) {
+void BatchOrder::MergeGroup(const DrawList& drawn, std::size_t first, std::size_t end, DrawList& out,
+                            bool adopted) {
     const auto& batches = drawn.Batches();
     elements_.clear();
     kinds_.clear();
@@ -53,7 +59,7 @@ void BatchOrder::MergeGroup(const DrawList& drawn, std::size_t first, std::size_
         auto kind = std::find_if(kinds_.begin(), kinds_.end(),
                                  [&](const DrawBatch* k) { return SameKind(*k, batch); });
         if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), &batch);
-        Element element{b, Bounds(drawn, batch), 0, int(kind - kinds_.begin())};
+        Element element{b, boxes_[b], 0, int(kind - kinds_.begin())};
         // Drawn after everything it overlaps; level with an overlapped batch of its own kind.
         for (const Element& below : elements_) {
             const Box &a = element.box, &c = below.box;
@@ -66,7 +72,13 @@ void BatchOrder::MergeGroup(const DrawList& drawn, std::size_t first, std::size_
     std::stable_sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.kind < b.kind;
     });
-    for (const Element& element : elements_) out.AppendBatch(drawn, batches[element.batch]);
+    for (const Element& element : elements_) {
+        if (adopted) {
+            out.AppendAdoptedBatch(drawn, batches[element.batch]);
+        } else {
+            out.AppendBatch(drawn, batches[element.batch]);
+        }
+    }
 }
 
 }  // namespace engine

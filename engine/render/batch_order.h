@@ -14,8 +14,9 @@ namespace engine {
 class BatchOrder {
 public:
     // Appends the batches of `drawn` to `out`; `groupStarts` are the batch indexes where groups begin,
-    // ascending (the first is 0). Batches never leave their group.
-    void Merge(const DrawList& drawn, std::span<const std::size_t> groupStarts, DrawList& out);
+    // ascending (the first is 0). Batches never leave their group. When `out` is empty it takes the
+    // vertices of `drawn` rather than copying them.
+    void Merge(DrawList& drawn, std::span<const std::size_t> groupStarts, DrawList& out);
 
 private:
     struct Box {
@@ -27,9 +28,10 @@ private:
         int depth;
         int kind;  // the same for batches that could share a draw call
     };
-    void MergeGroup(const DrawList& drawn, std::size_t first, std::size_t end, DrawList& out);
+    void MergeGroup(const DrawList& drawn, std::size_t first, std::size_t end, DrawList& out, bool adopted);
     Box Bounds(const DrawList& drawn, const DrawBatch& batch) const;
 
+    std::vector<Box> boxes_;  // of every batch drawn
     std::vector<Element> elements_;
     std::vector<const DrawBatch*> kinds_;
 };

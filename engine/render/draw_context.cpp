@@ -12,10 +12,12 @@ std::uint8_t ToByte(float channel) {
     return std::uint8_t(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-Vertex MakeVertex(const Mat4& toScreen, Vec2 local, Color color, Vec2 uv) {
-    glm::dvec4 p = toScreen * glm::dvec4(local.x, local.y, 0, 1);
-    return {float(p.x),      float(p.y),      ToByte(color.r), ToByte(color.g),
-            ToByte(color.b), ToByte(color.a), float(uv.x),     float(uv.y)};
+struct Rgba {
+    std::uint8_t bytes[4];
+};
+
+Rgba ToRgba(Color color) {
+    return {{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}};
 }
 
 // Texture coordinates of a sprite pixel rectangle's edges: left, right, bottom, top.
@@ -30,6 +32,30 @@ UvBox SpriteUv(const Sprite& sprite) {
 
 }  // namespace
 
+Vertex DrawContext::Flat::At(Vec2 local, const std::uint8_t (&rgba)[4], Vec2 uv) const {
+    return {float(a * local.x + c * local.y + tx),
+            float(b * local.x + d * local.y + ty),
+            rgba[0],
+            rgba[1],
+            rgba[2],
+            rgba[3],
+            float(uv.x),
+            float(uv.y)};
+}
+
+const DrawContext::Flat& DrawContext::ToScreen(const Mat4& localToWorld) {
+    if (localToWorld == cachedLocal_) return cachedFlat_;
+    cachedLocal_ = localToWorld;
+    const Mat4& w = worldToScreen_;
+    const Mat4& l = localToWorld;
+    auto at = [&](int column, int row) {
+        return w[0][row] * l[column][0] + w[1][row] * l[column][1] + w[2][row] * l[column][2] +
+               w[3][row] * l[column][3];
+    };
+    cachedFlat_ = {at(0, 0), at(0, 1), at(1, 0), at(1, 1), at(3, 0), at(3, 1)};
+    return cachedFlat_;
+}
+
 Vec2 DrawContext::ToScreen(Vec3 world) const {
     glm::dvec4 p = worldToScreen_ * glm::dvec4(world, 1);
     return {p.x, p.y};
@@ -39,9 +65,10 @@ void DrawContext::AddQuad(TextureId texture, const Mat4& localToWorld, const Vec
                           const Vec2 (&uv)[4], Color color, BlendMode blend) {
     color.a *= alpha;
     if (color.a <= 0) return;
-    Mat4 toScreen = worldToScreen_ * localToWorld;
+    const Flat& toScreen = ToScreen(localToWorld);
+    Rgba rgba = ToRgba(color);
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = MakeVertex(toScreen, corners[i], color, uv[i]);
+    for (int i = 0; i < 4; ++i) v[i] = toScreen.At(corners[i], rgba.bytes, uv[i]);
     list_->AddQuad(texture, blend, clip, v);
 }
 
@@ -94,11 +121,12 @@ void DrawContext::AddSlicedSprite(const Sprite& sprite, const Mat4& localToWorld
     const double vs[4] = {box.bottom, box.bottom - sprite.slice[1] / th, box.top + sprite.slice[3] / th,
                           box.top};
 
-    Mat4 toScreen = worldToScreen_ * localToWorld;
+    const Flat& toScreen = ToScreen(localToWorld);
+    Rgba rgba = ToRgba(color);
     Vertex vertices[16];
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            vertices[row * 4 + col] = MakeVertex(toScreen, {xs[col], ys[row]}, color, {us[col], vs[row]});
+            vertices[row * 4 + col] = toScreen.At({xs[col], ys[row]}, rgba.bytes, {us[col], vs[row]});
         }
     }
     std::uint32_t indices[54];
@@ -117,10 +145,11 @@ void DrawContext::AddPolygon(TextureId texture, const Mat4& localToWorld, const 
     constexpr std::size_t kMostPoints = 16;
     color.a *= alpha;
     if (count < 3 || count > kMostPoints || color.a <= 0) return;
-    Mat4 toScreen = worldToScreen_ * localToWorld;
+    const Flat& toScreen = ToScreen(localToWorld);
+    Rgba rgba = ToRgba(color);
     Vertex vertices[kMostPoints];
     std::uint32_t indices[(kMostPoints - 2) * 3];
-    for (std::size_t i = 0; i < count; ++i) vertices[i] = MakeVertex(toScreen, points[i], color, uv[i]);
+    for (std::size_t i = 0; i < count; ++i) vertices[i] = toScreen.At(points[i], rgba.bytes, uv[i]);
     for (std::uint32_t i = 1; i + 1 < count; ++i) {
         indices[(i - 1) * 3] = 0;
         indices[(i - 1) * 3 + 1] = i;

@@ -38,8 +38,18 @@ public:
     DrawList& List() { return *list_; }
 
 private:
+    // Local to screen for flat points (z = 0): x' = a x + c y + tx, y' = b x + d y + ty.
+    struct Flat {
+        double a, b, c, d, tx, ty;
+        Vertex At(Vec2 local, const std::uint8_t (&rgba)[4], Vec2 uv) const;
+    };
+    // The graphic being filled usually adds many quads under one matrix: it is worked out once.
+    const Flat& ToScreen(const Mat4& localToWorld);
+
     DrawList* list_;
     Mat4 worldToScreen_;
+    Mat4 cachedLocal_{0};
+    Flat cachedFlat_{};
 };
 
 }  // namespace engine

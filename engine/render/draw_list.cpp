@@ -56,4 +56,17 @@ void DrawList::AppendBatch(const DrawList& from, const DrawBatch& batch) {
     batches_.back().indexCount += batch.indexCount;
 }
 
+void DrawList::AdoptVertices(DrawList& from) {
+    vertices_.clear();
+    std::swap(vertices_, from.vertices_);
+}
+
+void DrawList::AppendAdoptedBatch(const DrawList& from, const DrawBatch& batch) {
+    if (batch.indexCount == 0) return;
+    OpenBatch(batch.texture, batch.blend, batch.clip);
+    const std::uint32_t* indices = from.indices_.data() + batch.firstIndex;
+    indices_.insert(indices_.end(), indices, indices + batch.indexCount);
+    batches_.back().indexCount += batch.indexCount;
+}
+
 }  // namespace engine

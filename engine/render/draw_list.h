@@ -42,6 +42,11 @@ public:
                       std::size_t indexCount);
     // Appends one batch of another list (its triangles and their vertices).
     void AppendBatch(const DrawList& from, const DrawBatch& batch);
+    // For an empty list: takes the vertices of `from` (which gets this list's spare storage), so that
+    // batches of `from` can then be appended by their indices alone.
+    void AdoptVertices(DrawList& from);
+    // Appends a batch of the list whose vertices this one adopted.
+    void AppendAdoptedBatch(const DrawList& from, const DrawBatch& batch);
     // The next quad starts a batch of its own, whatever it shares with the last.
     void EndBatch() { sealed_ = true; }
 

@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+constexpr double kPixelScaleSteps = 32;
+constexpr double kSmallestPixelScale = 0.125, kLargestPixelScale = 4;
+
 std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a, const ClipRect& b) {
     if (!a) return b;
     int left = std::max(a->x, b.x), top = std::max(a->y, b.y);
@@ -145,6 +148,9 @@ void RenderSystem::DrawPage(Node& node, PageState state, DrawContext& context) {
 void RenderSystem::Draw(DrawList& list) {
     PlaceCanvases();
     ViewMapping view = View();
+    pixelScale_ =
+        std::clamp(std::round(view.pixelsPerUnit / kPixelsPerUnit * kPixelScaleSteps) / kPixelScaleSteps,
+                   kSmallestPixelScale, kLargestPixelScale);
     drawn_.Clear();
     groupStarts_.assign(1, 0);
     DrawContext context(drawn_, view.WorldToScreen());

@@ -43,6 +43,9 @@ public:
     ViewMapping View() const;
     Camera* MainCamera() const;
     const std::vector<DrawnGraphic>& DrawnPageGraphics() const { return drawnPage_; }
+    // Screen pixels per canvas pixel in the picture being drawn, in steps of 1/32 so that texts are
+    // not laid out again for a small change of window.
+    double PixelScale() const { return pixelScale_; }
 
     // Kept by the components themselves.
     void AddCamera(Camera& camera);
@@ -68,6 +71,7 @@ private:
     std::vector<WorldEntry> worldGraphics_;
     std::vector<Canvas*> canvases_;
     std::vector<DrawnGraphic> drawnPage_;
+    double pixelScale_ = 1;
     DrawList drawn_;  // as the graphics fill it, before batches are merged
     std::vector<std::size_t> groupStarts_;
     BatchOrder batchOrder_;

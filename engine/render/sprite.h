@@ -2,7 +2,9 @@
 // A sprite: a rectangle of an atlas page, with its pivot and nine-slice borders, sized in canvas
 // pixels (72 to a world unit).
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
@@ -27,6 +29,16 @@ struct Sprite {
         double tw = textureWidth > 0 ? textureWidth : 1, th = textureHeight > 0 ? textureHeight : 1;
         return {(x + fraction.x * width) / tw, (y + (1 - fraction.y) * height) / th};
     }
+};
+
+template <class T>
+struct FieldParser;
+
+// Templates name sprites: Image sprite="Cost_Gold". Empty text is no sprite; a name that no atlas
+// of the current world's assets has does not parse, so the template reports it.
+template <>
+struct FieldParser<const Sprite*> {
+    static std::optional<const Sprite*> Parse(std::string_view name);
 };
 
 }  // namespace engine

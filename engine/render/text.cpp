@@ -8,6 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/render_system.h"
 #include "engine/text/font_library.h"
 
 namespace engine {
@@ -65,16 +66,18 @@ const TextMesh& Text::Layout() {
     const FontLibrary* fonts = settings.Fonts();
     TextStyle style = Style();
     Vec2 box = Box();
+    double scale = GetWorld().Single<RenderSystem>().PixelScale();
     if (fonts == laidFonts_ && settings.Generation() == laidGeneration_ && box == laidBox_ &&
-        style == laidStyle_ && text == laidText_) {
+        style == laidStyle_ && scale == laidScale_ && text == laidText_) {
         return mesh_;
     }
     laidFonts_ = fonts;
+    laidScale_ = scale;
     laidGeneration_ = settings.Generation();
     laidBox_ = box;
     laidStyle_ = style;
     laidText_ = text;
-    mesh_ = fonts ? LayOutText(*fonts, text, style, box, FontLibrary::CjkFaceFor(settings.Language()))
+    mesh_ = fonts ? LayOutText(*fonts, text, style, box, FontLibrary::CjkFaceFor(settings.Language()), scale)
                   : TextMesh{};
     return mesh_;
 }

@@ -75,6 +75,7 @@ private:
     std::string laidText_;
     TextStyle laidStyle_;
     Vec2 laidBox_{-1, -1};
+    double laidScale_ = 0;
     int laidGeneration_ = -1;
     const FontLibrary* laidFonts_ = nullptr;
 };

@@ -356,11 +356,10 @@ private:
 
 }  // namespace
 
-TextMesh LayOutText(const FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2 box,
-                    FaceSlot cjk) {
-    std::u32string decoded = DecodeUtf8(text);
-    std::vector<StyledChar> chars = ParseRich(decoded, style);
-    if (chars.empty()) return {{}, {0, 0}, style.fontSize, 0, true};
+namespace {
+
+TextMesh LayOutAtPixelSize(const FontLibrary& fonts, const std::vector<StyledChar>& chars,
+                           const TextStyle& style, Vec2 box, FaceSlot cjk) {
     Layout layout(fonts, chars, style, box, cjk);
     if (!style.bestFit) return layout.Run(style.fontSize);
 
@@ -381,6 +380,37 @@ TextMesh LayOutText(const FontLibrary& fonts, std::string_view text, const TextS
         }
     }
     return layout.Run(fitting);
+}
+
+int Scaled(int pixels, double scale) {
+    return pixels > 0 ? std::max(1, int(std::lround(pixels * scale))) : pixels;
+}
+
+}  // namespace
+
+TextMesh LayOutText(const FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2 box,
+                    FaceSlot cjk, double pixelScale) {
+    std::u32string decoded = DecodeUtf8(text);
+    std::vector<StyledChar> chars = ParseRich(decoded, style);
+    if (chars.empty()) return {{}, {0, 0}, style.fontSize, 0, true};
+    if (pixelScale == 1) return LayOutAtPixelSize(fonts, chars, style, box, cjk);
+
+    // Laid out in screen pixels, so that glyphs are rasterised at the size they are seen, then
+    // brought back to canvas pixels.
+    TextStyle scaled = style;
+    scaled.fontSize = Scaled(style.fontSize, pixelScale);
+    scaled.minSize = Scaled(style.minSize, pixelScale);
+    scaled.maxSize = Scaled(style.maxSize, pixelScale);
+    scaled.outlineWidth = Scaled(style.outlineWidth, pixelScale);
+    for (StyledChar& ch : chars) ch.size = Scaled(ch.size, pixelScale);
+    TextMesh mesh = LayOutAtPixelSize(fonts, chars, scaled, box * pixelScale, cjk);
+    for (GlyphQuad& quad : mesh.quads) {
+        quad.rect = {quad.rect.x / pixelScale, quad.rect.y / pixelScale, quad.rect.w / pixelScale,
+                     quad.rect.h / pixelScale};
+    }
+    mesh.size /= pixelScale;
+    mesh.fontSize = int(std::lround(mesh.fontSize / pixelScale));
+    return mesh;
 }
 
 }  // namespace engine

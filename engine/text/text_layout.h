@@ -57,7 +57,9 @@ struct TextMesh {
 };
 
 // `cjk` is the face that Han characters take (FontLibrary::CjkFaceFor the language shown).
+// `pixelScale` is screen pixels per canvas pixel: glyphs are rasterised at the size they are seen,
+// and the mesh is still in canvas pixels.
 TextMesh LayOutText(const FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2 box,
-                    FaceSlot cjk);
+                    FaceSlot cjk, double pixelScale = 1);
 
 }  // namespace engine

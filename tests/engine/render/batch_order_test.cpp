@@ -31,13 +31,27 @@ TEST(BatchOrder, SeparateElementsOfOneKindJoinButOverlapsKeepTheirOrder) {
     AddSquare(drawn, 1, 0, 0, 200);  // a cover over everything, from the first texture
     ASSERT_EQ(drawn.Batches().size(), 11u);
     const std::size_t oneGroup[] = {0};
+    const std::size_t indices = drawn.Indices().size(), vertices = drawn.Vertices().size();
     DrawList merged;
     BatchOrder().Merge(drawn, oneGroup, merged);
     EXPECT_EQ(Textures(merged), (std::vector<TextureId>{1, 2, 1}));
-    EXPECT_EQ(merged.Indices().size(), drawn.Indices().size());
-    EXPECT_EQ(merged.Vertices().size(), drawn.Vertices().size());
+    EXPECT_EQ(merged.Indices().size(), indices);
+    EXPECT_EQ(merged.Vertices().size(), vertices);
     // The frames come first, and the last quad drawn is still the cover.
-    EXPECT_FLOAT_EQ(merged.Vertices().back().x, 200);
+    EXPECT_FLOAT_EQ(merged.Vertices()[merged.Indices().back()].x, 200);
+
+    // Into a list that holds something already, the vertices are copied instead.
+    DrawList again;
+    for (int cell = 0; cell < 3; ++cell) {
+        AddSquare(again, 1, cell * 20.0f, 0, 15);
+        AddSquare(again, 2, cell * 20.0f + 2, 2, 8);
+    }
+    DrawList busy;
+    AddSquare(busy, 5, 500, 500);
+    BatchOrder().Merge(again, oneGroup, busy);
+    EXPECT_EQ(Textures(busy), (std::vector<TextureId>{5, 1, 2}));
+    EXPECT_EQ(busy.Vertices().size(), 28u);
+    EXPECT_FLOAT_EQ(busy.Vertices()[busy.Indices().back()].x, 50);
 }
 
 TEST(BatchOrder, BatchesNeverLeaveTheirGroup) {

@@ -150,6 +150,18 @@ TEST(TextLayout, AlignmentPlacesLinesInTheBox) {
     EXPECT_NEAR(Fills(right)[0].rect.y, -100, 15);  // on the bottom, below the baseline only the descent
 }
 
+TEST(TextLayout, AScreenHalfTheCanvasSizeKeepsTheLayoutInCanvasPixels) {
+    TextStyle style = Plain(48);
+    style.outlineWidth = 4;
+    TextMesh full = LayOut("Summon x10", style, {1000, 200});
+    TextMesh half = LayOutText(TestFonts(), "Summon x10", style, {1000, 200}, FaceSlot::CjkJapanese, 0.5);
+    EXPECT_NEAR(half.size.x / full.size.x, 1, 0.06);
+    EXPECT_NEAR(half.size.y / full.size.y, 1, 0.06);
+    EXPECT_EQ(half.fontSize, 48);
+    ASSERT_EQ(half.quads.size(), full.quads.size());
+    EXPECT_NEAR(half.quads.back().rect.w / full.quads.back().rect.w, 1, 0.15);
+}
+
 TEST(TextLayout, ArabicWordsAreShapedWholeAndReadFromTheRight) {
     // "Hello world": the first word stands on the right.
     std::vector<GlyphQuad> fills = Fills(LayOut("مرحبا بالعالم", Plain(), {1000, 400}, "ar"));

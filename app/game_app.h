@@ -1,0 +1,17 @@
+#pragma once
+// The one place that opens the game's scene in a world; the window and the playtest driver share it.
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// The scene every game starts in.
+inline constexpr const char* kMainScene = "Scenes/Main.xml";
+
+// Builds the scene in a new world; false with `error` set when it cannot be loaded.
+bool OpenScene(engine::World& world, std::string* error);
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include "driver/commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string_view>
+
+#include "driver/driver.h"
+
+namespace playtest {
+namespace {
+
+// "--name value" pairs after the command.
+std::map<std::string, std::string, std::less<>> Options(int argc, char** argv) {
+    std::map<std::string, std::string, std::less<>> options;
+    for (int i = 0; i < argc; ++i) {
+        std::string_view word = argv[i];
+        if (word.starts_with("--") && i + 1 < argc) options[std::string(word.substr(2))] = argv[++i];
+        else options[""] = std::string(word);
+    }
+    return options;
+}
+
+double Number(const std::map<std::string, std::string, std::less<>>& options, std::string_view name, double fallback) {
+    const auto found = options.find(name);
+    return found == options.end() ? fallback : std::atof(found->second.c_str());
+}
+
+// shot FILE [--seconds S] [--seed N]: plays from a new game for S seconds and writes the picture.
+int Shot(int argc, char** argv) {
+    const auto options = Options(argc, argv);
+    const auto file = options.find("");
+    if (file == options.end()) {
+        std::fprintf(stderr, "usage: playtest shot FILE [--seconds S] [--seed N]\n");
+        return 2;
+    }
+    Driver game({.seed = std::uint64_t(Number(options, "seed", 1)), .pictures = true});
+    if (!game.OpenError().empty()) {
+        std::fprintf(stderr, "playtest: %s\n", game.OpenError().c_str());
+        return 1;
+    }
+    const double seconds = Number(options, "seconds", 3);
+    game.Run(seconds);
+    std::string error;
+    if (!game.SavePng(file->second, &error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("wrote %s after %.1f s of play\n", file->second.c_str(), seconds);
+    return 0;
+}
+
+}  // namespace
+
+std::string CommandHelp() {
+    return "  shot FILE [--seconds S] [--seed N]   play from a new game and write a picture\n";
+}
+
+int RunCommand(const std::string& name, int argc, char** argv) {
+    if (name == "shot") return Shot(argc, argv);
+    std::fprintf(stderr, "playtest: no command '%s'\n%s", name.c_str(), CommandHelp().c_str());
+    return 2;
+}
+
+}  // namespace playtest
