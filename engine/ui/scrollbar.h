@@ -1,0 +1,48 @@
+#pragma once
+// A scroll bar: a handle of `size` (a fraction of the track) at `value` (0..1 along the direction).
+// A scroll view keeps its bars in step with its content, and dragging a bar scrolls the view.
+#include <boost/describe.hpp>
+
+#include "engine/core/object.h"
+#include "engine/ui/direction.h"
+#include "engine/ui/event.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+class Node;
+
+class Scrollbar : public Selectable, public DragHandler {
+public:
+    Ref<Node> handleRect;
+    Direction direction = Direction::BottomToTop;
+    float value = 0;
+    float size = 0.2f;
+    // 0 for a smooth bar; otherwise the value moves in that many steps.
+    int numberOfSteps = 0;
+    Event<float> onValueChanged;
+
+    Scrollbar();
+    void SetValue(float newValue);
+    void SetValueWithoutNotify(float newValue);
+    void SetSize(float newSize);
+
+    void OnPointerDown(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent&) override {}
+
+    BOOST_DESCRIBE_CLASS(Scrollbar, (Selectable), (handleRect, direction, value, size, numberOfSteps), (), ())
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Set(float newValue, bool notify);
+    void FollowPointer(const PointerEvent& event);
+    void UpdateVisuals();
+
+    double grabOffset_ = 0;  // where along the handle it was taken, as a fraction of the track
+};
+
+}  // namespace engine
