@@ -19,8 +19,8 @@ bool IsOptionalRef(std::type_index type, std::string_view field);
 
 #define ENGINE_OPTIONAL_REFS_JOIN2(a, b) a##b
 #define ENGINE_OPTIONAL_REFS_JOIN(a, b) ENGINE_OPTIONAL_REFS_JOIN2(a, b)
-#define ENGINE_OPTIONAL_REFS(Type, ...)                                                           \
-    namespace {                                                                                   \
-    [[maybe_unused]] const bool ENGINE_OPTIONAL_REFS_JOIN(optionalRefs_, __LINE__) =              \
-        (::engine::DeclareOptionalRefs(std::type_index(typeid(Type)), {__VA_ARGS__}), true);       \
+#define ENGINE_OPTIONAL_REFS(Type, ...)                                                      \
+    namespace {                                                                              \
+    [[maybe_unused]] const bool ENGINE_OPTIONAL_REFS_JOIN(optionalRefs_, __LINE__) =         \
+        (::engine::DeclareOptionalRefs(std::type_index(typeid(Type)), {__VA_ARGS__}), true); \
     }

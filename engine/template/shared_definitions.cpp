@@ -22,7 +22,8 @@ SharedDefinitions::SharedDefinitions(Assets& assets, std::string_view folder) {
 void SharedDefinitions::Read(const TemplateSource& source) {
     pugi::xml_node root = source.Root();
     if (std::string_view(root.name()) != "Shared") {
-        errors_.push_back(fmt::format("{}: the root element must be <Shared>", SourceElement{root, &source}.Where()));
+        errors_.push_back(
+            fmt::format("{}: the root element must be <Shared>", SourceElement{root, &source}.Where()));
         return;
     }
     for (pugi::xml_node child : root.children()) {
@@ -32,7 +33,8 @@ void SharedDefinitions::Read(const TemplateSource& source) {
         if (kind == "Style") {
             Define(styles_, "style", definition);
         } else if (kind == "Part") {
-            pugi::xml_node body = child.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
+            pugi::xml_node body =
+                child.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
             if (!body || body.next_sibling()) {
                 errors_.push_back(fmt::format("{}: part '{}' must hold exactly one node", definition.Where(),
                                               child.attribute("name").value()));
@@ -40,7 +42,8 @@ void SharedDefinitions::Read(const TemplateSource& source) {
             }
             Define(parts_, "part", SourceElement{body, &source});
         } else {
-            errors_.push_back(fmt::format("{}: <{}> is neither a Style nor a Part", definition.Where(), kind));
+            errors_.push_back(
+                fmt::format("{}: <{}> is neither a Style nor a Part", definition.Where(), kind));
         }
     }
 }
@@ -55,8 +58,8 @@ void SharedDefinitions::Define(std::map<std::string, SourceElement, std::less<>>
     }
     auto [at, added] = into.emplace(name, definition);
     if (!added) {
-        errors_.push_back(
-            fmt::format("{}: {} '{}' is already defined at {}", definition.Where(), kind, name, at->second.Where()));
+        errors_.push_back(fmt::format("{}: {} '{}' is already defined at {}", definition.Where(), kind, name,
+                                      at->second.Where()));
     }
 }
 

@@ -22,16 +22,29 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 14> kNodeAttributes{
-    "name", "active", "add", "anchors", "pivot", "pos", "size", "stretch", "position", "scale", "rotation",
-    "style", "repeat", "optional"};
+    "name",    "active",   "add",   "anchors",  "pivot", "pos",    "size",
+    "stretch", "position", "scale", "rotation", "style", "repeat", "optional"};
 constexpr std::array<std::string_view, 5> kRectAttributes{"anchors", "pivot", "pos", "size", "stretch"};
 // Components that only make sense on a page, so their nodes get a rectangle without asking.
-constexpr std::array<std::string_view, 19> kPageWidgets{
-    "engine::Image",      "engine::Text",             "engine::CanvasGroup",      "engine::RectMask",
-    "engine::Button",     "engine::Toggle",           "engine::ToggleGroup",      "engine::Slider",
-    "engine::Scrollbar",  "engine::ScrollRect",       "engine::Dropdown",         "engine::GridLayout",
-    "engine::VerticalLayout", "engine::HorizontalLayout", "engine::ContentSizeFitter", "engine::EventTrigger",
-    "engine::Canvas",     "engine::LayoutElement",    "engine::RawImage"};
+constexpr std::array<std::string_view, 19> kPageWidgets{"engine::Image",
+                                                        "engine::Text",
+                                                        "engine::CanvasGroup",
+                                                        "engine::RectMask",
+                                                        "engine::Button",
+                                                        "engine::Toggle",
+                                                        "engine::ToggleGroup",
+                                                        "engine::Slider",
+                                                        "engine::Scrollbar",
+                                                        "engine::ScrollRect",
+                                                        "engine::Dropdown",
+                                                        "engine::GridLayout",
+                                                        "engine::VerticalLayout",
+                                                        "engine::HorizontalLayout",
+                                                        "engine::ContentSizeFitter",
+                                                        "engine::EventTrigger",
+                                                        "engine::Canvas",
+                                                        "engine::LayoutElement",
+                                                        "engine::RawImage"};
 // Styles that build on styles stop here, which only a cycle reaches.
 constexpr int kMaxStyleDepth = 16;
 
@@ -39,10 +52,13 @@ bool IsNodeAttribute(std::string_view name) {
     return std::find(kNodeAttributes.begin(), kNodeAttributes.end(), name) != kNodeAttributes.end();
 }
 
-bool NamesSprite(std::string_view field) { return field == "sprite" || field.ends_with("Sprite"); }
+bool NamesSprite(std::string_view field) {
+    return field == "sprite" || field.ends_with("Sprite");
+}
 
 bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 // Every node of that name from `from` down, `from` included, in document order.
@@ -95,14 +111,16 @@ struct TemplateBuilder::BuiltNode {
     std::vector<std::string> optional;
 };
 
-TemplateBuilder::TemplateBuilder(World& world, const SharedDefinitions& shared) : world_(world), shared_(shared) {}
+TemplateBuilder::TemplateBuilder(World& world, const SharedDefinitions& shared)
+    : world_(world), shared_(shared) {}
 
 TemplateBuilder::~TemplateBuilder() = default;
 
 Node& TemplateBuilder::Build(const TemplateSource& source) {
     file_ = &source;
     if (!source.ParseError().empty()) {
-        throw TemplateError(fmt::format("{}:{}: {}", source.Path(), source.ParseErrorLine(), source.ParseError()));
+        throw TemplateError(
+            fmt::format("{}:{}: {}", source.Path(), source.ParseErrorLine(), source.ParseError()));
     }
     return BuildRoot(SourceElement{source.Root(), &source}, true);
 }
@@ -169,7 +187,8 @@ void TemplateBuilder::BuildUse(const SourceElement& use, Node* parent, const Ext
     std::vector<PendingSet> ownSets;
     for (pugi::xml_node child : use.element.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            if (!IsBlank(child.value())) Fail(use, name, "text inside an element is not read; use text=\"...\"");
+            if (!IsBlank(child.value()))
+                Fail(use, name, "text inside an element is not read; use text=\"...\"");
             continue;
         }
         if (child.type() != pugi::node_element) continue;
@@ -192,8 +211,8 @@ void TemplateBuilder::BuildUse(const SourceElement& use, Node* parent, const Ext
     for (const PendingSet& set : ownSets) {
         if (!*set.matched) {
             Fail(set.element, name,
-                 fmt::format("<Set path=\"{}\"> finds no node in part '{}'", set.element.element.attribute("path").value(),
-                             name));
+                 fmt::format("<Set path=\"{}\"> finds no node in part '{}'",
+                             set.element.element.attribute("path").value(), name));
         }
     }
 }
@@ -214,7 +233,8 @@ Node& TemplateBuilder::BuildOne(const SourceElement& element, Node* parent, Attr
             continue;
         }
         *set.matched = true;
-        for (Attribute& over : Effective(set.element, "path")) PutAttribute(attributes, over.name, Substitute(over.value));
+        for (Attribute& over : Effective(set.element, "path"))
+            PutAttribute(attributes, over.name, Substitute(over.value));
         for (pugi::xml_node child : set.element.element.children()) {
             if (child.type() == pugi::node_element) extraChildren.push_back({child, set.element.source});
         }
@@ -239,13 +259,16 @@ Node& TemplateBuilder::BuildOne(const SourceElement& element, Node* parent, Attr
     return node;
 }
 
-void TemplateBuilder::BuildChildren(const SourceElement& element, Node& node, const std::vector<PendingSet>& childSets) {
+void TemplateBuilder::BuildChildren(const SourceElement& element, Node& node,
+                                    const std::vector<PendingSet>& childSets) {
     for (pugi::xml_node child : element.element.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            if (!IsBlank(child.value())) Fail(element, node.Name(), "text inside an element is not read; use text=\"...\"");
+            if (!IsBlank(child.value()))
+                Fail(element, node.Name(), "text inside an element is not read; use text=\"...\"");
             continue;
         }
-        if (child.type() == pugi::node_element) BuildElement({child, element.source}, &node, {}, childSets, nullptr);
+        if (child.type() == pugi::node_element)
+            BuildElement({child, element.source}, &node, {}, childSets, nullptr);
     }
 }
 
@@ -262,7 +285,8 @@ void TemplateBuilder::AddComponents(BuiltNode& built, const Attributes& attribut
         for (const std::string& name : SplitList(*add, ';')) resolve(name);
     }
     auto takesSprite = [](const ComponentType* type) {
-        return std::any_of(type->fields.begin(), type->fields.end(), [](const FieldInfo& f) { return f.name == "sprite"; });
+        return std::any_of(type->fields.begin(), type->fields.end(),
+                           [](const FieldInfo& f) { return f.name == "sprite"; });
     };
     if (FindAttribute(attributes, "sprite") && std::none_of(types.begin(), types.end(), takesSprite)) {
         const ComponentType* image = ResolveType("engine::Image");
@@ -271,7 +295,8 @@ void TemplateBuilder::AddComponents(BuiltNode& built, const Attributes& attribut
     }
     for (const ComponentType* type : types) {
         Component* component = built.node->Add(type->name);
-        if (!component) Fail(built.element, built.node->Name(), fmt::format("cannot add component '{}'", type->name));
+        if (!component)
+            Fail(built.element, built.node->Name(), fmt::format("cannot add component '{}'", type->name));
         built.components.push_back({component, type});
     }
 }
@@ -284,32 +309,37 @@ void TemplateBuilder::ApplyNodeAttributes(BuiltNode& built) {
         if (!text) return std::optional<std::vector<double>>();
         std::optional<std::vector<double>> values = ParseNumbers(*text);
         if (!values || std::find(counts.begin(), counts.end(), values->size()) == counts.end()) {
-            Fail(built.element, node.Name(), fmt::format("bad value '{}' for attribute '{}'", *text, attribute));
+            Fail(built.element, node.Name(),
+                 fmt::format("bad value '{}' for attribute '{}'", *text, attribute));
         }
         return values;
     };
 
-    bool wantsRect = std::any_of(kRectAttributes.begin(), kRectAttributes.end(),
-                                 [&](std::string_view name) { return FindAttribute(attributes, name) != nullptr; }) ||
-                     (node.Parent() && node.Parent()->Rect()) ||
-                     std::any_of(built.components.begin(), built.components.end(), [](const BuiltNode::Part& part) {
-                         return std::find(kPageWidgets.begin(), kPageWidgets.end(), part.type->name) != kPageWidgets.end();
-                     });
+    bool wantsRect =
+        std::any_of(kRectAttributes.begin(), kRectAttributes.end(),
+                    [&](std::string_view name) { return FindAttribute(attributes, name) != nullptr; }) ||
+        (node.Parent() && node.Parent()->Rect()) ||
+        std::any_of(built.components.begin(), built.components.end(), [](const BuiltNode::Part& part) {
+            return std::find(kPageWidgets.begin(), kPageWidgets.end(), part.type->name) != kPageWidgets.end();
+        });
     if (wantsRect) {
         RectTransform& rect = node.MakeRect();
         if (const std::string* anchors = FindAttribute(attributes, "anchors")) {
             std::optional<std::array<Vec2, 2>> value = ParseAnchors(*anchors);
-            if (!value) Fail(built.element, node.Name(), fmt::format("bad value '{}' for attribute 'anchors'", *anchors));
+            if (!value)
+                Fail(built.element, node.Name(),
+                     fmt::format("bad value '{}' for attribute 'anchors'", *anchors));
             rect.SetAnchors((*value)[0], (*value)[1]);
         }
         if (auto pivot = numbers("pivot", {2})) rect.SetPivot({(*pivot)[0], (*pivot)[1]});
         if (auto size = numbers("size", {2})) rect.SetSizeDelta({(*size)[0], (*size)[1]});
         if (auto pos = numbers("pos", {2})) rect.SetAnchoredPosition({(*pos)[0], (*pos)[1]});
         if (const std::string* stretch = FindAttribute(attributes, "stretch")) {
-            std::optional<std::vector<double>> insets = IsBlank(*stretch) ? std::vector<double>{0, 0, 0, 0}
-                                                                          : ParseNumbers(*stretch);
+            std::optional<std::vector<double>> insets =
+                IsBlank(*stretch) ? std::vector<double>{0, 0, 0, 0} : ParseNumbers(*stretch);
             if (!insets || insets->size() != 4) {
-                Fail(built.element, node.Name(), fmt::format("bad value '{}' for attribute 'stretch'", *stretch));
+                Fail(built.element, node.Name(),
+                     fmt::format("bad value '{}' for attribute 'stretch'", *stretch));
             }
             rect.Stretch((*insets)[0], (*insets)[1], (*insets)[2], (*insets)[3]);
         }
@@ -320,10 +350,12 @@ void TemplateBuilder::ApplyNodeAttributes(BuiltNode& built) {
     }
     if (auto scale = numbers("scale", {1, 2, 3})) {
         const std::vector<double>& s = *scale;
-        node.SetLocalScale(s.size() == 1 ? Vec3(s[0], s[0], s[0]) : Vec3(s[0], s[1], s.size() > 2 ? s[2] : 1.0));
+        node.SetLocalScale(s.size() == 1 ? Vec3(s[0], s[0], s[0])
+                                         : Vec3(s[0], s[1], s.size() > 2 ? s[2] : 1.0));
     }
     if (auto rotation = numbers("rotation", {1})) node.SetLocalAngle((*rotation)[0]);
-    if (const std::string* optional = FindAttribute(attributes, "optional")) built.optional = SplitList(*optional, ';');
+    if (const std::string* optional = FindAttribute(attributes, "optional"))
+        built.optional = SplitList(*optional, ';');
 }
 
 void TemplateBuilder::ApplyFields(BuiltNode& built) {
@@ -350,12 +382,14 @@ void TemplateBuilder::ApplyFields(BuiltNode& built) {
         }
         const std::string& node = built.node->Name();
         if (!qualifier.empty() && !qualifierFound) {
-            Fail(built.element, node, fmt::format("no component '{}' here for attribute '{}'", qualifier, attribute.name));
+            Fail(built.element, node,
+                 fmt::format("no component '{}' here for attribute '{}'", qualifier, attribute.name));
         }
         if (matches.empty()) Fail(built.element, node, fmt::format("unknown attribute '{}'", attribute.name));
         if (matches.size() > 1) {
             Fail(built.element, node,
-                 fmt::format("ambiguous attribute '{}': write {}.{}", attribute.name, matches[0].type->name, fieldName));
+                 fmt::format("ambiguous attribute '{}': write {}.{}", attribute.name, matches[0].type->name,
+                             fieldName));
         }
         const Match& match = matches.front();
         if (match.field->kind != FieldKind::Value) {
@@ -363,26 +397,32 @@ void TemplateBuilder::ApplyFields(BuiltNode& built) {
             continue;
         }
         if (!match.field->setFromText) {
-            Fail(built.element, node, fmt::format("{}.{} cannot be written in a template", match.type->name, fieldName));
+            Fail(built.element, node,
+                 fmt::format("{}.{} cannot be written in a template", match.type->name, fieldName));
         }
-        if (NamesSprite(fieldName) && !attribute.value.empty() && !world_.GetAssets().FindSprite(attribute.value)) {
+        if (NamesSprite(fieldName) && !attribute.value.empty() &&
+            !world_.GetAssets().FindSprite(attribute.value)) {
             Fail(built.element, node, fmt::format("unknown sprite '{}'", attribute.value));
         }
         if (!match.field->setFromText(*match.component, attribute.value)) {
             Fail(built.element, node,
-                 fmt::format("bad value '{}' for {}.{}", attribute.value, match.type->name, match.field->name));
+                 fmt::format("bad value '{}' for {}.{}", attribute.value, match.type->name,
+                             match.field->name));
         }
     }
 }
 
 void TemplateBuilder::BindRefs(const BuiltNode& built) {
     for (const std::string& name : built.optional) {
-        bool known = std::any_of(built.components.begin(), built.components.end(), [&](const BuiltNode::Part& part) {
-            return std::any_of(part.type->fields.begin(), part.type->fields.end(), [&](const FieldInfo& field) {
-                return field.name == name && field.kind != FieldKind::Value;
+        bool known =
+            std::any_of(built.components.begin(), built.components.end(), [&](const BuiltNode::Part& part) {
+                return std::any_of(part.type->fields.begin(), part.type->fields.end(),
+                                   [&](const FieldInfo& field) {
+                                       return field.name == name && field.kind != FieldKind::Value;
+                                   });
             });
-        });
-        if (!known) Fail(built.element, built.node->Name(), fmt::format("optional names no Ref field '{}'", name));
+        if (!known)
+            Fail(built.element, built.node->Name(), fmt::format("optional names no Ref field '{}'", name));
     }
     for (const BuiltNode::Part& part : built.components) {
         for (const FieldInfo& field : part.type->fields) {
@@ -396,7 +436,9 @@ void TemplateBuilder::BindField(const BuiltNode& built, Component& component, co
     Node& from = *built.node;
     auto fail = [&](std::string_view what) { Fail(built.element, from.Name(), what); };
     auto given = std::find_if(built.explicitRefs.begin(), built.explicitRefs.end(),
-                              [&](const BuiltNode::ExplicitRef& ref) { return ref.component == &component && ref.field == &field; });
+                              [&](const BuiltNode::ExplicitRef& ref) {
+                                  return ref.component == &component && ref.field == &field;
+                              });
     std::vector<Node*> targets;
     if (given != built.explicitRefs.end()) {
         std::vector<std::string> names = SplitList(given->value, ';');
@@ -421,8 +463,9 @@ void TemplateBuilder::BindField(const BuiltNode& built, Component& component, co
         } else {
             CollectNamed(from, field.name, targets);
         }
-        bool optional = std::find(built.optional.begin(), built.optional.end(), field.name) != built.optional.end() ||
-                        IsOptionalRef(std::type_index(typeid(component)), field.name);
+        bool optional =
+            std::find(built.optional.begin(), built.optional.end(), field.name) != built.optional.end() ||
+            IsOptionalRef(std::type_index(typeid(component)), field.name);
         if (targets.empty() && !optional) {
             fail(fmt::format("{}.{} is not bound: no node '{}'", type.name, field.name, field.name));
         }
@@ -434,7 +477,8 @@ void TemplateBuilder::BindField(const BuiltNode& built, Component& component, co
     }
 }
 
-TemplateBuilder::Attributes TemplateBuilder::Effective(const SourceElement& element, std::string_view leaveOut) {
+TemplateBuilder::Attributes TemplateBuilder::Effective(const SourceElement& element,
+                                                       std::string_view leaveOut) {
     Attributes result;
     if (pugi::xml_attribute style = element.element.attribute("style")) {
         for (const std::string& name : SplitList(style.value(), ';')) MergeStyle(result, name, element, 0);
@@ -447,14 +491,16 @@ TemplateBuilder::Attributes TemplateBuilder::Effective(const SourceElement& elem
     return result;
 }
 
-void TemplateBuilder::MergeStyle(Attributes& into, std::string_view name, const SourceElement& usedAt, int depth) {
+void TemplateBuilder::MergeStyle(Attributes& into, std::string_view name, const SourceElement& usedAt,
+                                 int depth) {
     std::string_view node = usedAt.element.attribute("name").value();
     if (node.empty()) node = usedAt.element.name();
     SourceElement style = shared_.FindStyle(name);
     if (!style.element) Fail(usedAt, node, fmt::format("unknown style '{}'", name));
     if (depth >= kMaxStyleDepth) Fail(usedAt, node, fmt::format("style '{}' builds on itself", name));
     if (pugi::xml_attribute bases = style.element.attribute("style")) {
-        for (const std::string& base : SplitList(bases.value(), ';')) MergeStyle(into, base, style, depth + 1);
+        for (const std::string& base : SplitList(bases.value(), ';'))
+            MergeStyle(into, base, style, depth + 1);
     }
     for (pugi::xml_attribute attribute : style.element.attributes()) {
         std::string_view key = attribute.name();

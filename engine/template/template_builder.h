@@ -48,14 +48,15 @@ private:
                       const std::vector<PendingSet>& siblingSets, std::vector<Node*>* made);
     void BuildUse(const SourceElement& use, Node* parent, const Extension& extension,
                   const std::vector<PendingSet>& siblingSets, std::vector<Node*>* made);
-    Node& BuildOne(const SourceElement& element, Node* parent, Attributes attributes, const Extension& extension,
-                   const std::vector<PendingSet>& siblingSets);
+    Node& BuildOne(const SourceElement& element, Node* parent, Attributes attributes,
+                   const Extension& extension, const std::vector<PendingSet>& siblingSets);
     void BuildChildren(const SourceElement& element, Node& node, const std::vector<PendingSet>& childSets);
     void AddComponents(BuiltNode& built, const Attributes& attributes);
     void ApplyNodeAttributes(BuiltNode& built);
     void ApplyFields(BuiltNode& built);
     void BindRefs(const BuiltNode& built);
-    void BindField(const BuiltNode& built, Component& component, const ComponentType& type, const FieldInfo& field);
+    void BindField(const BuiltNode& built, Component& component, const ComponentType& type,
+                   const FieldInfo& field);
 
     Attributes Effective(const SourceElement& element, std::string_view leaveOut = {});
     void MergeStyle(Attributes& into, std::string_view name, const SourceElement& usedAt, int depth);

@@ -17,7 +17,9 @@ TemplateLibrary::TemplateLibrary(World& world) : world_(world) {}
 
 TemplateLibrary::~TemplateLibrary() = default;
 
-const Node* TemplateLibrary::Load(std::string_view path) { return Built(path).root; }
+const Node* TemplateLibrary::Load(std::string_view path) {
+    return Built(path).root;
+}
 
 Node* TemplateLibrary::Instantiate(std::string_view path, Node* parent) {
     const Node* source = Load(path);

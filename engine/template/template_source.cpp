@@ -26,7 +26,9 @@ std::unique_ptr<TemplateSource> TemplateSource::Load(Assets& assets, std::string
     return source;
 }
 
-int TemplateSource::LineOf(pugi::xml_node node) const { return LineAtOffset(node.offset_debug()); }
+int TemplateSource::LineOf(pugi::xml_node node) const {
+    return LineAtOffset(node.offset_debug());
+}
 
 int TemplateSource::LineAtOffset(std::ptrdiff_t offset) const {
     if (offset < 0) return 0;

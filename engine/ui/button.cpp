@@ -35,6 +35,8 @@ void Button::Click() {
     }
 }
 
-void Button::OnPointerClick(PointerEvent&) { Click(); }
+void Button::OnPointerClick(PointerEvent&) {
+    Click();
+}
 
 }  // namespace engine

@@ -29,8 +29,12 @@ void ContentSizeFitter::Fit() {
     if (fitted != size) rect->SetSize(fitted);
 }
 
-void ContentSizeFitter::OnEnable() { GetWorld().Single<LayoutSystem>().Add(*this); }
+void ContentSizeFitter::OnEnable() {
+    GetWorld().Single<LayoutSystem>().Add(*this);
+}
 
-void ContentSizeFitter::OnDisable() { GetWorld().Single<LayoutSystem>().Remove(*this); }
+void ContentSizeFitter::OnDisable() {
+    GetWorld().Single<LayoutSystem>().Remove(*this);
+}
 
 }  // namespace engine

@@ -21,9 +21,13 @@ void Dropdown::SetOptions(std::vector<std::string> newOptions) {
     RefreshCaption();
 }
 
-void Dropdown::SetValue(int index) { Set(index, true); }
+void Dropdown::SetValue(int index) {
+    Set(index, true);
+}
 
-void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
+void Dropdown::SetValueWithoutNotify(int index) {
+    Set(index, false);
+}
 
 void Dropdown::Set(int index, bool notify) {
     if (options.empty()) return;

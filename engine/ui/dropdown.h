@@ -5,7 +5,8 @@
 //
 //     <Dropdown name="Language" sprite="Field" size="400 110" options="English;Deutsch">
 //       <Text name="captionText"/>
-//       <Node name="list" active="false" anchors="0 0 1 0" pivot="0.5 1" add="VerticalLayout;ContentSizeFitter"
+//       <Node name="list" active="false" anchors="0 0 1 0" pivot="0.5 1"
+//       add="VerticalLayout;ContentSizeFitter"
 //             verticalFit="PreferredSize">
 //         <Toggle name="item" sprite="Row" size="400 100" active="false"><Text name="Label"/></Toggle>
 //       </Node>

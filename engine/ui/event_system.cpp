@@ -62,7 +62,8 @@ void RaycastPage(Node& node, Vec3 world, Graphic*& topmost) {
     if (EnabledComponent<RectMask>(node) && (!node.Rect() || !node.Rect()->ContainsWorld(world))) return;
     for (const auto& component : node.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->Enabled() && graphic->raycastTarget && graphic->HitTest(world)) topmost = graphic;
+        if (graphic && graphic->Enabled() && graphic->raycastTarget && graphic->HitTest(world))
+            topmost = graphic;
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) RaycastPage(node.Child(i), world, topmost);
 }
@@ -76,20 +77,29 @@ void RaycastScene(Node& node, Vec3 world, Graphic*& topmost) {
 
 }  // namespace
 
-Vec2 PointerEvent::LocalPoint(const Node& node) const { return Vec2(node.InverseTransformPoint(world)); }
+Vec2 PointerEvent::LocalPoint(const Node& node) const {
+    return Vec2(node.InverseTransformPoint(world));
+}
 
-Vec2 PointerEvent::LocalPressPoint(const Node& node) const { return Vec2(node.InverseTransformPoint(pressWorld)); }
+Vec2 PointerEvent::LocalPressPoint(const Node& node) const {
+    return Vec2(node.InverseTransformPoint(pressWorld));
+}
 
-EventSystem::EventSystem(World& world) : world_(world) { world_.AddSystem(*this, kOrder); }
+EventSystem::EventSystem(World& world) : world_(world) {
+    world_.AddSystem(*this, kOrder);
+}
 
-EventSystem::~EventSystem() { world_.RemoveSystem(*this); }
+EventSystem::~EventSystem() {
+    world_.RemoveSystem(*this);
+}
 
 void EventSystem::BeforeUpdate() {
     std::vector<PointerInput> queued = world_.GetInput().TakeQueued();
     for (std::size_t i = 0; i < queued.size(); ++i) {
         // Moves within one frame count as one: handlers see where the pointer is now.
         bool movesAgain = queued[i].action == PointerAction::Move && i + 1 < queued.size() &&
-                          queued[i + 1].action == PointerAction::Move && queued[i + 1].pointer == queued[i].pointer;
+                          queued[i + 1].action == PointerAction::Move &&
+                          queued[i + 1].pointer == queued[i].pointer;
         if (!movesAgain) Handle(queued[i]);
     }
 }
@@ -100,7 +110,9 @@ Graphic* EventSystem::Raycast(Vec2 screen) const {
     return topmost;
 }
 
-Vec3 EventSystem::ScreenToWorld(Vec2 screen) const { return world_.Single<RenderSystem>().View().ToWorld(screen); }
+Vec3 EventSystem::ScreenToWorld(Vec2 screen) const {
+    return world_.Single<RenderSystem>().View().ToWorld(screen);
+}
 
 bool EventSystem::IsPointerDown(int pointer) const {
     auto found = pointers_.find(pointer);
@@ -171,7 +183,8 @@ void EventSystem::Press(PointerState& state, PointerEvent& event) {
     if (!target) target = Rise<PointerClickHandler>(hit, PointerKind::Click);
     state.pressTarget = target;
     state.dragTarget = Rise<DragHandler>(hit, PointerKind::BeginDrag);
-    Send<PointerDownHandler>(target, PointerKind::Down, [&](PointerDownHandler& h) { h.OnPointerDown(event); });
+    Send<PointerDownHandler>(target, PointerKind::Down,
+                             [&](PointerDownHandler& h) { h.OnPointerDown(event); });
     Send<DragHandler>(state.dragTarget.Get(), PointerKind::PotentialDrag,
                       [&](DragHandler& h) { h.OnPotentialDrag(event); });
 }
@@ -183,15 +196,19 @@ void EventSystem::Move(PointerState& state, PointerEvent& event) {
         glm::length(Vec2(event.world - state.pressWorld)) * kPixelsPerUnit >= kDragThreshold) {
         state.dragging = event.dragging = true;
         state.eligibleForClick = false;
-        Send<DragHandler>(state.dragTarget.Get(), PointerKind::BeginDrag, [&](DragHandler& h) { h.OnBeginDrag(event); });
-        // The drag belongs to a scroll view (or another dragger) above the pressed control: the press ends here.
+        Send<DragHandler>(state.dragTarget.Get(), PointerKind::BeginDrag,
+                          [&](DragHandler& h) { h.OnBeginDrag(event); });
+        // The drag belongs to a scroll view (or another dragger) above the pressed control: the press ends
+        // here.
         if (state.pressTarget && state.pressTarget != state.dragTarget) {
-            Send<PointerUpHandler>(state.pressTarget.Get(), PointerKind::Up, [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+            Send<PointerUpHandler>(state.pressTarget.Get(), PointerKind::Up,
+                                   [&](PointerUpHandler& h) { h.OnPointerUp(event); });
             state.pressTarget.Reset();
         }
     }
     if (state.dragging) {
-        Send<DragHandler>(state.dragTarget.Get(), PointerKind::Drag, [&](DragHandler& h) { h.OnDrag(event); });
+        Send<DragHandler>(state.dragTarget.Get(), PointerKind::Drag,
+                          [&](DragHandler& h) { h.OnDrag(event); });
     }
 }
 
@@ -204,9 +221,13 @@ void EventSystem::Release(PointerState& state, PointerEvent& event) {
     state.pressTarget.Reset();
     state.dragTarget.Reset();
 
-    if (dragging) Send<DragHandler>(dragTarget.Get(), PointerKind::EndDrag, [&](DragHandler& h) { h.OnEndDrag(event); });
-    Send<PointerUpHandler>(pressTarget.Get(), PointerKind::Up, [&](PointerUpHandler& h) { h.OnPointerUp(event); });
-    if (clicks && pressTarget && Rise<PointerClickHandler>(event.hit.Get(), PointerKind::Click) == pressTarget.Get()) {
+    if (dragging)
+        Send<DragHandler>(dragTarget.Get(), PointerKind::EndDrag,
+                          [&](DragHandler& h) { h.OnEndDrag(event); });
+    Send<PointerUpHandler>(pressTarget.Get(), PointerKind::Up,
+                           [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+    if (clicks && pressTarget &&
+        Rise<PointerClickHandler>(event.hit.Get(), PointerKind::Click) == pressTarget.Get()) {
         Send<PointerClickHandler>(pressTarget.Get(), PointerKind::Click,
                                   [&](PointerClickHandler& h) { h.OnPointerClick(event); });
     }
@@ -224,8 +245,11 @@ void EventSystem::Cancel(PointerState& state, PointerEvent& event) {
         state.down = state.dragging = false;
         state.pressTarget.Reset();
         state.dragTarget.Reset();
-        if (dragging) Send<DragHandler>(dragTarget.Get(), PointerKind::EndDrag, [&](DragHandler& h) { h.OnEndDrag(event); });
-        Send<PointerUpHandler>(pressTarget.Get(), PointerKind::Up, [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+        if (dragging)
+            Send<DragHandler>(dragTarget.Get(), PointerKind::EndDrag,
+                              [&](DragHandler& h) { h.OnEndDrag(event); });
+        Send<PointerUpHandler>(pressTarget.Get(), PointerKind::Up,
+                               [&](PointerUpHandler& h) { h.OnPointerUp(event); });
     }
     state.pressHit.Reset();
     Hover(state, event, nullptr);
@@ -245,7 +269,8 @@ void EventSystem::Hover(PointerState& state, PointerEvent& event, Node* under) {
     std::vector<Ref<Node>> before = std::exchange(state.hovered, now);
     for (const Ref<Node>& left : before) {
         if (!contains(now, left)) {
-            Send<PointerExitHandler>(left.Get(), PointerKind::Exit, [&](PointerExitHandler& h) { h.OnPointerExit(event); });
+            Send<PointerExitHandler>(left.Get(), PointerKind::Exit,
+                                     [&](PointerExitHandler& h) { h.OnPointerExit(event); });
         }
     }
     for (auto entered = now.rbegin(); entered != now.rend(); ++entered) {

@@ -50,8 +50,8 @@ private:
         Vec3 pressWorld{0, 0, 0}, lastWorld{0, 0, 0};
         bool seen = false;
         Ref<Node> pressHit;
-        Ref<Node> pressTarget;  // took the press: gets the release and perhaps the click
-        Ref<Node> dragTarget;   // would take a drag
+        Ref<Node> pressTarget;           // took the press: gets the release and perhaps the click
+        Ref<Node> dragTarget;            // would take a drag
         std::vector<Ref<Node>> hovered;  // entered, from the hit node up
     };
 

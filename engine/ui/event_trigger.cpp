@@ -26,6 +26,8 @@ bool EventTrigger::TakesPointer(PointerKind kind) const {
     return false;
 }
 
-void EventTrigger::OnEnable() { GetWorld().Single<EventSystem>(); }
+void EventTrigger::OnEnable() {
+    GetWorld().Single<EventSystem>();
+}
 
 }  // namespace engine

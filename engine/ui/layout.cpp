@@ -35,11 +35,17 @@ std::optional<Padding> FieldParser<Padding>::Parse(std::string_view text) {
     }
 }
 
-void LayoutGroup::Rebuild() { LayoutSystem::Rebuild(GetNode()); }
+void LayoutGroup::Rebuild() {
+    LayoutSystem::Rebuild(GetNode());
+}
 
-void LayoutGroup::OnEnable() { GetWorld().Single<LayoutSystem>().Add(*this); }
+void LayoutGroup::OnEnable() {
+    GetWorld().Single<LayoutSystem>().Add(*this);
+}
 
-void LayoutGroup::OnDisable() { GetWorld().Single<LayoutSystem>().Remove(*this); }
+void LayoutGroup::OnDisable() {
+    GetWorld().Single<LayoutSystem>().Remove(*this);
+}
 
 std::vector<Node*> LayoutGroup::LaidOutChildren() const {
     std::vector<Node*> children;
@@ -56,9 +62,13 @@ Vec2 LayoutGroup::InnerSize() const {
     return size - Vec2(padding.left + padding.right, padding.top + padding.bottom);
 }
 
-double LayoutGroup::AlignX() const { return 0.5 * (static_cast<int>(childAlignment) % 3); }
+double LayoutGroup::AlignX() const {
+    return 0.5 * (static_cast<int>(childAlignment) % 3);
+}
 
-double LayoutGroup::AlignY() const { return 0.5 * (static_cast<int>(childAlignment) / 3); }
+double LayoutGroup::AlignY() const {
+    return 0.5 * (static_cast<int>(childAlignment) / 3);
+}
 
 void LayoutGroup::Place(Node& child, Vec2 topLeft, Vec2 size) {
     RectTransform& rect = *child.Rect();

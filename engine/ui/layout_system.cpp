@@ -22,9 +22,13 @@ bool IsLayoutNode(const Node& node) {
 
 }  // namespace
 
-LayoutSystem::LayoutSystem(World& world) : world_(world) { world_.AddSystem(*this, kOrder); }
+LayoutSystem::LayoutSystem(World& world) : world_(world) {
+    world_.AddSystem(*this, kOrder);
+}
 
-LayoutSystem::~LayoutSystem() { world_.RemoveSystem(*this); }
+LayoutSystem::~LayoutSystem() {
+    world_.RemoveSystem(*this);
+}
 
 void LayoutSystem::Add(Component& layout) {
     Ref<Component> ref(layout);

@@ -21,12 +21,12 @@ enum class PointerKind { Enter, Exit, Down, Up, Click, PotentialDrag, BeginDrag,
 
 struct PointerEvent {
     int pointer = 0;
-    Vec2 screen{0, 0};       // pixels, y down
-    Vec3 world{0, 0, 0};     // the same point in world space, where pages live too
+    Vec2 screen{0, 0};         // pixels, y down
+    Vec3 world{0, 0, 0};       // the same point in world space, where pages live too
     Vec3 worldDelta{0, 0, 0};  // movement since the last event of this pointer
-    Vec2 pressScreen{0, 0};  // where the press began
+    Vec2 pressScreen{0, 0};    // where the press began
     Vec3 pressWorld{0, 0, 0};
-    double wheel = 0;        // Scroll: steps, positive away from the user
+    double wheel = 0;  // Scroll: steps, positive away from the user
     bool dragging = false;
     Ref<Node> hit;       // the node of the graphic under the pointer now
     Ref<Node> pressHit;  // the node of the graphic that was pressed

@@ -59,10 +59,12 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 void ScrollRect::OnEnable() {
     GetWorld().Single<EventSystem>();
     if (Scrollbar* bar = horizontalScrollbar.Get()) {
-        horizontalListener_ = bar->onValueChanged.AddListener([this](float v) { SetHorizontalNormalizedPosition(v); });
+        horizontalListener_ =
+            bar->onValueChanged.AddListener([this](float v) { SetHorizontalNormalizedPosition(v); });
     }
     if (Scrollbar* bar = verticalScrollbar.Get()) {
-        verticalListener_ = bar->onValueChanged.AddListener([this](float v) { SetVerticalNormalizedPosition(v); });
+        verticalListener_ =
+            bar->onValueChanged.AddListener([this](float v) { SetVerticalNormalizedPosition(v); });
     }
     previousPosition_ = ContentPosition();
 }
@@ -74,7 +76,9 @@ void ScrollRect::OnDisable() {
     velocity_ = {0, 0};
 }
 
-void ScrollRect::OnPotentialDrag(PointerEvent&) { velocity_ = {0, 0}; }
+void ScrollRect::OnPotentialDrag(PointerEvent&) {
+    velocity_ = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(PointerEvent& event) {
     if (!content) return;
@@ -97,7 +101,9 @@ void ScrollRect::OnDrag(PointerEvent& event) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEvent& event) {
     if (!content) return;
@@ -140,7 +146,8 @@ void ScrollRect::Glide(double seconds) {
                     velocity_[axis] = 0;
                 } else {
                     double speed = velocity_[axis];
-                    position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, seconds);
+                    position[axis] =
+                        SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, seconds);
                     velocity_[axis] = std::abs(speed) < kRestingSpeed ? 0 : speed;
                 }
             } else if (inertia) {

@@ -17,9 +17,13 @@ Scrollbar::Scrollbar() {
     pressedTint = Color{};
 }
 
-void Scrollbar::SetValue(float newValue) { Set(newValue, true); }
+void Scrollbar::SetValue(float newValue) {
+    Set(newValue, true);
+}
 
-void Scrollbar::SetValueWithoutNotify(float newValue) { Set(newValue, false); }
+void Scrollbar::SetValueWithoutNotify(float newValue) {
+    Set(newValue, false);
+}
 
 void Scrollbar::SetSize(float newSize) {
     newSize = std::clamp(newSize, 0.0f, 1.0f);
@@ -30,14 +34,17 @@ void Scrollbar::SetSize(float newSize) {
 
 void Scrollbar::Set(float newValue, bool notify) {
     newValue = std::clamp(newValue, 0.0f, 1.0f);
-    if (numberOfSteps > 1) newValue = std::round(newValue * float(numberOfSteps - 1)) / float(numberOfSteps - 1);
+    if (numberOfSteps > 1)
+        newValue = std::round(newValue * float(numberOfSteps - 1)) / float(numberOfSteps - 1);
     if (newValue == value) return;
     value = newValue;
     UpdateVisuals();
     if (notify) onValueChanged.Invoke(value);
 }
 
-void Scrollbar::OnCreate() { UpdateVisuals(); }
+void Scrollbar::OnCreate() {
+    UpdateVisuals();
+}
 
 void Scrollbar::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);

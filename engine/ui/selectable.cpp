@@ -21,15 +21,21 @@ Graphic* Selectable::TargetGraphic() const {
     return GetNode().Get<Graphic>();
 }
 
-void Selectable::OnEnable() { GetWorld().Single<EventSystem>(); }
+void Selectable::OnEnable() {
+    GetWorld().Single<EventSystem>();
+}
 
-void Selectable::OnDisable() { Restore(); }
+void Selectable::OnDisable() {
+    Restore();
+}
 
 void Selectable::OnPointerDown(PointerEvent&) {
     if (IsInteractable()) Dip();
 }
 
-void Selectable::OnPointerUp(PointerEvent&) { Restore(); }
+void Selectable::OnPointerUp(PointerEvent&) {
+    Restore();
+}
 
 void Selectable::Dip() {
     if (pressed_) return;
@@ -50,7 +56,8 @@ void Selectable::Restore() {
     if (!pressed_) return;
     pressed_ = false;
     if (GetNode().LocalScale() == dippedScale_) GetNode().SetLocalScale(restScale_);
-    if (Graphic* graphic = dipped_.Get(); graphic && graphic->color == dippedColor_) graphic->color = restColor_;
+    if (Graphic* graphic = dipped_.Get(); graphic && graphic->color == dippedColor_)
+        graphic->color = restColor_;
     dipped_.Reset();
 }
 

@@ -18,16 +18,22 @@ Slider::Slider() {
     pressedTint = Color{};
 }
 
-void Slider::SetValue(float newValue) { Set(newValue, true); }
+void Slider::SetValue(float newValue) {
+    Set(newValue, true);
+}
 
-void Slider::SetValueWithoutNotify(float newValue) { Set(newValue, false); }
+void Slider::SetValueWithoutNotify(float newValue) {
+    Set(newValue, false);
+}
 
 float Slider::NormalizedValue() const {
     if (maxValue == minValue) return 0;
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float fraction) { SetValue(minValue + (maxValue - minValue) * fraction); }
+void Slider::SetNormalizedValue(float fraction) {
+    SetValue(minValue + (maxValue - minValue) * fraction);
+}
 
 void Slider::Set(float newValue, bool notify) {
     float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
@@ -39,7 +45,9 @@ void Slider::Set(float newValue, bool notify) {
     if (notify) onValueChanged.Invoke(value);
 }
 
-void Slider::OnCreate() { UpdateVisuals(); }
+void Slider::OnCreate() {
+    UpdateVisuals();
+}
 
 void Slider::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);

@@ -12,9 +12,13 @@ ENGINE_OPTIONAL_REFS(engine::Toggle, "targetGraphic", "group", "graphic")
 
 namespace engine {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (isOn == on) return;
@@ -81,7 +85,8 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 
 void ToggleGroup::Join(Toggle& toggle) {
     std::erase_if(toggles_, [](const Ref<Toggle>& each) { return !each; });
-    if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(toggle)) == toggles_.end()) toggles_.emplace_back(toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(toggle)) == toggles_.end())
+        toggles_.emplace_back(toggle);
 }
 
 void ToggleGroup::Leave(Toggle& toggle) {

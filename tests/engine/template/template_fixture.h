@@ -25,9 +25,10 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         // Two sprites for the sprite checks; nothing is drawn, so no picture is needed.
-        Write("Atlases/Ui.json",
-              R"({"sprites": {"Frame": {"x": 0, "y": 0, "w": 64, "h": 64, "pivot": [0.5, 0.5], "slice": [8, 8, 8, 8]},)"
-              R"( "Coin": {"x": 64, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.5], "slice": [0, 0, 0, 0]}}})");
+        Write(
+            "Atlases/Ui.json",
+            R"({"sprites": {"Frame": {"x": 0, "y": 0, "w": 64, "h": 64, "pivot": [0.5, 0.5], "slice": [8, 8, 8, 8]},)"
+            R"( "Coin": {"x": 64, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.5], "slice": [0, 0, 0, 0]}}})");
     }
     ~TemplateTest() override {
         world_.reset();

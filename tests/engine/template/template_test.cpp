@@ -94,8 +94,9 @@ TEST_F(TemplateTest, BuildsNodesComponentsFieldsAndRectangles) {
     EXPECT_FALSE(root->Find("Body")->ActiveSelf());
 
     // Objects of the fight have no rectangle, nor do their children.
-    const Node* worldNode = Load(R"(<Node name="Coin" position="1 2 3" scale="2" rotation="90"><Node name="Shadow"/></Node>)",
-                                 "Prefabs/Coin.xml");
+    const Node* worldNode =
+        Load(R"(<Node name="Coin" position="1 2 3" scale="2" rotation="90"><Node name="Shadow"/></Node>)",
+             "Prefabs/Coin.xml");
     ASSERT_NE(worldNode, nullptr) << library().Error("Prefabs/Coin.xml");
     EXPECT_EQ(worldNode->Rect(), nullptr);
     EXPECT_EQ(worldNode->Find("Shadow")->Rect(), nullptr);
@@ -246,8 +247,8 @@ TEST(TemplateText, SubstitutesOnlyTheIndexForms) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Item{i}", "Item4"},      {"{i+1}/{i-5}", "5/-1"},   {"{0} {x} {i", "{0} {x} {i"},
-        {"{i+}{i*2}", "{i+}{i*2}"}, {"{{i}}", "{4}"},          {"", ""},
+        {"Item{i}", "Item4"},       {"{i+1}/{i-5}", "5/-1"}, {"{0} {x} {i", "{0} {x} {i"},
+        {"{i+}{i*2}", "{i+}{i*2}"}, {"{{i}}", "{4}"},        {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(SubstituteIndex(c.text, 4), c.expected) << c.text;
 }
@@ -289,10 +290,12 @@ TEST_F(TemplateTest, EachFaultIsReportedWithFileLineAndNode) {
         {"<Node name=\"Root\">\n  <Node name=\"A\">\n</Node>", {"Prefabs/Test.xml:3", "malformed XML"}},
         {"<Node name=\"Root\">\n  <Lumo::Nothing name=\"Ghost\"/>\n</Node>",
          {"Prefabs/Test.xml:2", "node 'Ghost'", "unknown component 'Lumo::Nothing'"}},
-        {"<Node name=\"Root\" add=\"templatetest::Label;Missing\"/>", {"node 'Root'", "unknown component 'Missing'"}},
+        {"<Node name=\"Root\" add=\"templatetest::Label;Missing\"/>",
+         {"node 'Root'", "unknown component 'Missing'"}},
         {"<Node>\n<templatetest::Label name=\"Icon\" sprite=\"Frame_9\"/></Node>",
          {"Prefabs/Test.xml:2", "node 'Icon'", "unknown sprite 'Frame_9'"}},
-        {"<Node><templatetest::Label name=\"L\" style=\"Nope\"/></Node>", {"node 'L'", "unknown style 'Nope'"}},
+        {"<Node><templatetest::Label name=\"L\" style=\"Nope\"/></Node>",
+         {"node 'L'", "unknown style 'Nope'"}},
         {"<Node><templatetest::Label name=\"L\" style=\"Loop\"/></Node>", {"style 'Loop' builds on itself"}},
         {"<Node name=\"Root\"><Use part=\"Nope\"/></Node>", {"unknown part 'Nope'"}},
         {"<Node><Use part=\"Box\"><Set path=\"Outer\" name=\"X\"/></Use></Node>",
@@ -300,17 +303,22 @@ TEST_F(TemplateTest, EachFaultIsReportedWithFileLineAndNode) {
         {"<Node><Use part=\"Self\"/></Node>", {"part 'Self' uses itself"}},
         {"<templatetest::Panel name=\"Page\" optional=\"Body;Items\"/>",
          {"Prefabs/Test.xml:1", "node 'Page'", "templatetest::Panel.Title is not bound: no node 'Title'"}},
-        {"<templatetest::Panel name=\"Page\" optional=\"Title;Items\"/>", {"templatetest::Panel.Body is not bound"}},
-        {"<templatetest::Panel name=\"Page\" optional=\"Title;Body\" Items=\"\"><Node name=\"Items\"/></templatetest::Panel>",
+        {"<templatetest::Panel name=\"Page\" optional=\"Title;Items\"/>",
+         {"templatetest::Panel.Body is not bound"}},
+        {"<templatetest::Panel name=\"Page\" optional=\"Title;Body\" Items=\"\"><Node "
+         "name=\"Items\"/></templatetest::Panel>",
          {"(it loaded)"}},
-        {"<templatetest::Panel name=\"Page\" optional=\"Body;Items\"><Node name=\"Title\"/></templatetest::Panel>",
+        {"<templatetest::Panel name=\"Page\" optional=\"Body;Items\"><Node "
+         "name=\"Title\"/></templatetest::Panel>",
          {"node 'Title' has no component for templatetest::Panel.Title"}},
-        {"<templatetest::Panel name=\"Page\" optional=\"Body;Items;Titel\"><templatetest::Label name=\"Title\"/>"
+        {"<templatetest::Panel name=\"Page\" optional=\"Body;Items;Titel\"><templatetest::Label "
+         "name=\"Title\"/>"
          "</templatetest::Panel>",
          {"optional names no Ref field 'Titel'"}},
         {"<templatetest::Panel name=\"Page\" Title=\"Nowhere\" optional=\"Body;Items\"/>",
          {"no node 'Nowhere' for templatetest::Panel.Title"}},
-        {"<Node><templatetest::Label name=\"L\" fontsize=\"3\"/></Node>", {"node 'L'", "unknown attribute 'fontsize'"}},
+        {"<Node><templatetest::Label name=\"L\" fontsize=\"3\"/></Node>",
+         {"node 'L'", "unknown attribute 'fontsize'"}},
         {"<Node><templatetest::Label name=\"L\" fontSize=\"big\"/></Node>",
          {"node 'L'", "bad value 'big' for templatetest::Label.fontSize"}},
         {"<Node name=\"N\" add=\"templatetest::Label;templatetest::Badge\" color=\"#fff\"/>",
