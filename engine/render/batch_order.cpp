@@ -7,8 +7,20 @@ namespace engine {
 
 namespace {
 
+// Past this many batches in one group the overlap test (each against all before it) would cost
+// more than the draw calls it saves: such a group keeps its order.
+constexpr std::size_t kMostBatchesReordered = 512;
+
 bool SameKind(const DrawBatch& a, const DrawBatch& b) {
     return a.texture == b.texture && a.blend == b.blend && a.clip == b.clip;
+}
+
+void Append(const DrawList& drawn, const DrawBatch& batch, DrawList& out, bool adopted) {
+    if (adopted) {
+        out.AppendAdoptedBatch(drawn, batch);
+    } else {
+        out.AppendBatch(drawn, batch);
+    }
 }
 
 }  // namespace
@@ -52,6 +64,10 @@ void BatchOrder::Merge(DrawList& drawn, std::span<const std::size_t> groupStarts
 void BatchOrder::MergeGroup(const DrawList& drawn, std::size_t first, std::size_t end, DrawList& out,
                             bool adopted) {
     const auto& batches = drawn.Batches();
+    if (end - first > kMostBatchesReordered) {
+        for (std::size_t b = first; b < end; ++b) Append(drawn, batches[b], out, adopted);
+        return;
+    }
     elements_.clear();
     kinds_.clear();
     for (std::size_t b = first; b < end; ++b) {
@@ -72,13 +88,7 @@ void BatchOrder::MergeGroup(const DrawList& drawn, std::size_t first, std::size_
     std::stable_sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.kind < b.kind;
     });
-    for (const Element& element : elements_) {
-        if (adopted) {
-            out.AppendAdoptedBatch(drawn, batches[element.batch]);
-        } else {
-            out.AppendBatch(drawn, batches[element.batch]);
-        }
-    }
+    for (const Element& element : elements_) Append(drawn, batches[element.batch], out, adopted);
 }
 
 }  // namespace engine

@@ -108,12 +108,11 @@ void Image::FillRadial(DrawContext& context, const Rect& rect, float amount) {
     std::size_t corners = 0;
     for (double corner : kCornerAngles) {
         double along = std::fmod(turn * (corner - start) + 720.0, 360.0);
-        if (along <= 0 || along >= sweep) continue;
-        // Kept in the order the fill meets them.
-        std::size_t at = corners++;
-        for (; at > 0 && passed[at - 1] > along; --at) passed[at] = passed[at - 1];
-        passed[at] = along;
+        if (along > 0 && along < sweep) passed[corners++] = along;
     }
+    // At most four corners: sorted in place (std::sort here trips GCC 12's bounds warning at -O2).
+    for (std::size_t i = 1; i < corners; ++i)
+        for (std::size_t j = i; j > 0 && passed[j - 1] > passed[j]; --j) std::swap(passed[j - 1], passed[j]);
     for (std::size_t i = 0; i < corners; ++i) square[count++] = OnSquareEdge(start + turn * passed[i]);
     square[count++] = OnSquareEdge(start + turn * sweep);
 

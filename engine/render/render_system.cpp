@@ -24,12 +24,12 @@ std::optional<ClipRect> Intersect(const std::optional<ClipRect>& a, const ClipRe
 }
 
 // The screen pixels a rectangle covers, rounded outward.
-ClipRect ScreenBounds(const RectTransform& rect, const DrawContext& context) {
+ClipRect ScreenBounds(const RectTransform& rect, const ViewMapping& view) {
     Vec3 corners[4];
     rect.WorldCorners(corners);
-    Vec2 low = context.ToScreen(corners[0]), high = low;
+    Vec2 low = view.ToScreen(corners[0]), high = low;
     for (const Vec3& corner : corners) {
-        Vec2 p = context.ToScreen(corner);
+        Vec2 p = view.ToScreen(corner);
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
@@ -113,7 +113,7 @@ void RenderSystem::CollectWorld(Node& node) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectWorld(node.Child(i));
 }
 
-void RenderSystem::DrawPage(Node& node, PageState state, DrawContext& context) {
+void RenderSystem::DrawPage(Node& node, PageState state, DrawContext* context) {
     if (!node.ActiveSelf()) return;
     PageState children = state;
     for (const auto& component : node.Components()) {
@@ -126,7 +126,7 @@ void RenderSystem::DrawPage(Node& node, PageState state, DrawContext& context) {
             children.interactable = state.interactable;
             children.blocksRaycasts = state.blocksRaycasts;
         } else if (dynamic_cast<RectMask*>(component.get()) && node.Rect()) {
-            children.clip = Intersect(children.clip, ScreenBounds(*node.Rect(), context));
+            children.clip = Intersect(children.clip, ScreenBounds(*node.Rect(), view_));
         }
     }
     if (!IsEmpty(state.clip)) {
@@ -134,9 +134,11 @@ void RenderSystem::DrawPage(Node& node, PageState state, DrawContext& context) {
             if (!component->Enabled() || component->IsDestroying()) continue;
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (!graphic) continue;
-            context.alpha = state.alpha;
-            context.clip = state.clip;
-            graphic->Fill(context);
+            if (context) {
+                context->alpha = state.alpha;
+                context->clip = state.clip;
+                graphic->Fill(*context);
+            }
             drawnPage_.push_back(
                 {*graphic, state.clip, state.alpha, state.interactable, state.blocksRaycasts});
         }
@@ -145,23 +147,36 @@ void RenderSystem::DrawPage(Node& node, PageState state, DrawContext& context) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawPage(node.Child(i), children, context);
 }
 
-void RenderSystem::Draw(DrawList& list) {
-    PlaceCanvases();
-    ViewMapping view = View();
-    pixelScale_ =
-        std::clamp(std::round(view.pixelsPerUnit / kPixelsPerUnit * kPixelScaleSteps) / kPixelScaleSteps,
-                   kSmallestPixelScale, kLargestPixelScale);
-    drawn_.Clear();
-    groupStarts_.assign(1, 0);
-    DrawContext context(drawn_, view.WorldToScreen());
-    std::optional<ClipRect> screen;
-    if (view.Letterboxed()) screen = view.viewport;
-
+std::optional<ClipRect> RenderSystem::BeginWalk() {
+    view_ = View();
+    pagesFrame_ = world_.GetTime().FrameCount();
     worldGraphics_.clear();
     canvases_.clear();
     drawnPage_.clear();
     Node& root = world_.SceneRoot();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) CollectWorld(root.Child(i));
+    // A window of another shape than the canvas shows bars, not more of the world.
+    if (view_.Letterboxed()) return view_.viewport;
+    return std::nullopt;
+}
+
+const std::vector<DrawnGraphic>& RenderSystem::PageGraphics() {
+    if (pagesFrame_ == world_.GetTime().FrameCount()) return drawnPage_;
+    // Nothing was drawn this frame (a test, or a minimised window): walk the pages without filling.
+    std::optional<ClipRect> screen = BeginWalk();
+    for (Canvas* canvas : canvases_) DrawPage(canvas->GetNode(), {1, true, true, screen}, nullptr);
+    return drawnPage_;
+}
+
+void RenderSystem::Draw(DrawList& list) {
+    PlaceCanvases();
+    std::optional<ClipRect> screen = BeginWalk();
+    pixelScale_ =
+        std::clamp(std::round(view_.pixelsPerUnit / kPixelsPerUnit * kPixelScaleSteps) / kPixelScaleSteps,
+                   kSmallestPixelScale, kLargestPixelScale);
+    drawn_.Clear();
+    groupStarts_.assign(1, 0);
+    DrawContext context(drawn_, view_.WorldToScreen());
     std::stable_sort(
         worldGraphics_.begin(), worldGraphics_.end(),
         [](const WorldEntry& a, const WorldEntry& b) { return a.sortingOrder < b.sortingOrder; });
@@ -173,7 +188,7 @@ void RenderSystem::Draw(DrawList& list) {
     for (Canvas* canvas : canvases_) {
         drawn_.EndBatch();
         groupStarts_.push_back(drawn_.Batches().size());
-        DrawPage(canvas->GetNode(), {1, true, true, screen}, context);
+        DrawPage(canvas->GetNode(), {1, true, true, screen}, &context);
     }
     batchOrder_.Merge(drawn_, groupStarts_, list);
 }

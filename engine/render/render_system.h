@@ -4,8 +4,8 @@
 // alpha of their canvas groups and the clip of their masks. Quads of one texture, blend and clip
 // share a batch where nothing between them overlaps (BatchOrder), so a page takes a few draw calls.
 //
-// It also keeps what the event system needs: the page graphics of the last picture, topmost last,
-// with the clip and group settings each was drawn under.
+// It also tells the event system what it needs: the page graphics of the picture, topmost last,
+// with the clip and group settings each is drawn under.
 #include <optional>
 #include <vector>
 
@@ -42,7 +42,9 @@ public:
     // The main camera's mapping for the world's screen size now.
     ViewMapping View() const;
     Camera* MainCamera() const;
-    const std::vector<DrawnGraphic>& DrawnPageGraphics() const { return drawnPage_; }
+    // The page graphics of this frame's picture, bottom first; worked out when nothing has been
+    // drawn this frame.
+    const std::vector<DrawnGraphic>& PageGraphics();
     // Screen pixels per canvas pixel in the picture being drawn, in steps of 1/32 so that texts are
     // not laid out again for a small change of window.
     double PixelScale() const { return pixelScale_; }
@@ -62,8 +64,11 @@ private:
         std::optional<ClipRect> clip;
     };
     void PlaceCanvases();
+    // Takes the view, finds the world's graphics and the canvases; returns the screen's clip.
+    std::optional<ClipRect> BeginWalk();
     void CollectWorld(Node& node);
-    void DrawPage(Node& node, PageState state, DrawContext& context);
+    // Without a context, only records what would be drawn.
+    void DrawPage(Node& node, PageState state, DrawContext* context);
 
     World& world_;
     std::vector<Ref<Camera>> cameras_;
@@ -72,6 +77,8 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<DrawnGraphic> drawnPage_;
     double pixelScale_ = 1;
+    ViewMapping view_;
+    std::uint64_t pagesFrame_ = ~std::uint64_t(0);
     DrawList drawn_;  // as the graphics fill it, before batches are merged
     std::vector<std::size_t> groupStarts_;
     BatchOrder batchOrder_;

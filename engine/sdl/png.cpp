@@ -4,17 +4,16 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <vector>
+
+#include "engine/render/device.h"
+#include "engine/sdl/sdl_surface.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
@@ -35,6 +34,16 @@ bool SavePng(const std::filesystem::path& path, const std::uint8_t* rgba, int wi
         return false;
     }
     return true;
+}
+
+bool SaveScreenshot(GraphicsDevice& device, const std::filesystem::path& path, std::string* error) {
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    if (!device.ReadPixels(rgba, width, height)) {
+        SetError(error, "The picture cannot be read back");
+        return false;
+    }
+    return SavePng(path, rgba.data(), width, height, error);
 }
 
 }  // namespace engine

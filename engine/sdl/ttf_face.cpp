@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/sdl/sdl_surface.h"
 #include "engine/text/font_face.h"
 
 namespace engine {
@@ -13,11 +14,6 @@ namespace engine {
 namespace {
 
 constexpr int kProbeSize = 32;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The coverage of a rendered surface, cropped to its ink; `left` and `top` say where the crop
 // began inside the surface.

@@ -284,14 +284,19 @@ void TemplateBuilder::AddComponents(BuiltNode& built, const Attributes& attribut
     if (const std::string* add = FindAttribute(attributes, "add")) {
         for (const std::string& name : SplitList(*add, ';')) resolve(name);
     }
-    auto takesSprite = [](const ComponentType* type) {
-        return std::any_of(type->fields.begin(), type->fields.end(),
-                           [](const FieldInfo& f) { return f.name == "sprite"; });
-    };
-    if (FindAttribute(attributes, "sprite") && std::none_of(types.begin(), types.end(), takesSprite)) {
-        const ComponentType* image = ResolveType("engine::Image");
-        if (!image) Fail(built.element, built.node->Name(), "unknown component 'engine::Image'");
-        types.insert(types.begin(), image);
+    // Attributes that only an image takes (sprite, color, fillAmount...) give the node an image first.
+    if (const ComponentType* image = ResolveType("engine::Image")) {
+        auto takes = [](const ComponentType* type, std::string_view field) {
+            return std::any_of(type->fields.begin(), type->fields.end(),
+                               [&](const FieldInfo& f) { return f.name == field; });
+        };
+        bool wantsImage = std::any_of(attributes.begin(), attributes.end(), [&](const Attribute& attribute) {
+            return !IsNodeAttribute(attribute.name) && attribute.name.find('.') == std::string::npos &&
+                   takes(image, attribute.name) &&
+                   std::none_of(types.begin(), types.end(),
+                                [&](const ComponentType* type) { return takes(type, attribute.name); });
+        });
+        if (wantsImage) types.insert(types.begin(), image);
     }
     for (const ComponentType* type : types) {
         Component* component = built.node->Add(type->name);

@@ -39,7 +39,12 @@ FontLibrary::FontLibrary(const FontFiles& files, GraphicsDevice* device)
 }
 
 std::unique_ptr<FontLibrary> FontLibrary::Load(Assets& assets, std::string_view folder) {
-    return std::make_unique<FontLibrary>(FontFiles::In(assets.Root() / folder), assets.Graphics());
+    FontFiles files = FontFiles::In(assets.Root() / folder);
+    if (!std::filesystem::exists(files.main)) {
+        LogError(fmt::format("No fonts: {} is missing, and no text is drawn", files.main.string()));
+        return nullptr;
+    }
+    return std::make_unique<FontLibrary>(files, assets.Graphics());
 }
 
 FaceSlot FontLibrary::CjkFaceFor(std::string_view code) {

@@ -40,6 +40,8 @@ class FontLibrary {
 public:
     // Faces whose files are missing are left out with a console error; the others still serve.
     FontLibrary(const FontFiles& files, GraphicsDevice* device);
+    // The fonts in a folder of the content; nullptr, with one console error, when the main face is
+    // missing.
     static std::unique_ptr<FontLibrary> Load(Assets& assets, std::string_view folder);
 
     // The CJK face for a language code: "zh" (simplified), "zh-Hant" or "zh-TW", "ko", and

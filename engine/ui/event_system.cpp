@@ -213,22 +213,12 @@ void EventSystem::Move(PointerState& state, PointerEvent& event) {
 }
 
 void EventSystem::Release(PointerState& state, PointerEvent& event) {
-    Ref<Node> pressTarget = state.pressTarget;
-    Ref<Node> dragTarget = state.dragTarget;
-    bool dragging = state.dragging;
     bool clicks = state.eligibleForClick;
-    state.down = state.dragging = state.eligibleForClick = false;
-    state.pressTarget.Reset();
-    state.dragTarget.Reset();
-
-    if (dragging)
-        Send<DragHandler>(dragTarget.Get(), PointerKind::EndDrag,
-                          [&](DragHandler& h) { h.OnEndDrag(event); });
-    Send<PointerUpHandler>(pressTarget.Get(), PointerKind::Up,
-                           [&](PointerUpHandler& h) { h.OnPointerUp(event); });
-    if (clicks && pressTarget &&
-        Rise<PointerClickHandler>(event.hit.Get(), PointerKind::Click) == pressTarget.Get()) {
-        Send<PointerClickHandler>(pressTarget.Get(), PointerKind::Click,
+    state.eligibleForClick = false;
+    Ref<Node> pressed = EndPress(state, event);
+    if (clicks && pressed &&
+        Rise<PointerClickHandler>(event.hit.Get(), PointerKind::Click) == pressed.Get()) {
+        Send<PointerClickHandler>(pressed.Get(), PointerKind::Click,
                                   [&](PointerClickHandler& h) { h.OnPointerClick(event); });
     }
     state.pressHit.Reset();
@@ -238,21 +228,22 @@ void EventSystem::Release(PointerState& state, PointerEvent& event) {
 
 void EventSystem::Cancel(PointerState& state, PointerEvent& event) {
     state.eligibleForClick = false;
-    if (state.down) {
-        Ref<Node> pressTarget = state.pressTarget;
-        Ref<Node> dragTarget = state.dragTarget;
-        bool dragging = state.dragging;
-        state.down = state.dragging = false;
-        state.pressTarget.Reset();
-        state.dragTarget.Reset();
-        if (dragging)
-            Send<DragHandler>(dragTarget.Get(), PointerKind::EndDrag,
-                              [&](DragHandler& h) { h.OnEndDrag(event); });
-        Send<PointerUpHandler>(pressTarget.Get(), PointerKind::Up,
-                               [&](PointerUpHandler& h) { h.OnPointerUp(event); });
-    }
+    if (state.down) EndPress(state, event);
     state.pressHit.Reset();
     Hover(state, event, nullptr);
+}
+
+Ref<Node> EventSystem::EndPress(PointerState& state, PointerEvent& event) {
+    Ref<Node> pressed = std::exchange(state.pressTarget, {});
+    Ref<Node> dragged = std::exchange(state.dragTarget, {});
+    bool dragging = state.dragging;
+    state.down = state.dragging = false;
+    if (dragging) {
+        Send<DragHandler>(dragged.Get(), PointerKind::EndDrag, [&](DragHandler& h) { h.OnEndDrag(event); });
+    }
+    Send<PointerUpHandler>(pressed.Get(), PointerKind::Up,
+                           [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+    return pressed;
 }
 
 void EventSystem::Scroll(PointerEvent& event) {

@@ -4,7 +4,8 @@
 // timers and updates, and handles each pointer on its own, so several fingers may press at once.
 // The input of a frame is handled in order: a press and its release in one frame are both delivered.
 //
-// The engine's widgets make it when they are enabled; the game's boot makes it too.
+// The engine's widgets make it when they are enabled; where only game components take presses, the
+// boot makes it with engine::Single<engine::EventSystem>().
 #include <map>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
     void Move(PointerState& state, PointerEvent& event);
     void Release(PointerState& state, PointerEvent& event);
     void Cancel(PointerState& state, PointerEvent& event);
+    // Ends a press: its drag ends and the node that took it hears the release. Returns that node.
+    Ref<Node> EndPress(PointerState& state, PointerEvent& event);
     void Scroll(PointerEvent& event);
     void Hover(PointerState& state, PointerEvent& event, Node* under);
 

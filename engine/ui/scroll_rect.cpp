@@ -58,22 +58,34 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 
 void ScrollRect::OnEnable() {
     GetWorld().Single<EventSystem>();
-    if (Scrollbar* bar = horizontalScrollbar.Get()) {
-        horizontalListener_ =
-            bar->onValueChanged.AddListener([this](float v) { SetHorizontalNormalizedPosition(v); });
-    }
-    if (Scrollbar* bar = verticalScrollbar.Get()) {
-        verticalListener_ =
-            bar->onValueChanged.AddListener([this](float v) { SetVerticalNormalizedPosition(v); });
-    }
+    HookScrollbars();
     previousPosition_ = ContentPosition();
 }
 
 void ScrollRect::OnDisable() {
-    if (Scrollbar* bar = horizontalScrollbar.Get()) bar->onValueChanged.RemoveListener(horizontalListener_);
-    if (Scrollbar* bar = verticalScrollbar.Get()) bar->onValueChanged.RemoveListener(verticalListener_);
+    UnhookScrollbars();
     dragging_ = false;
     velocity_ = {0, 0};
+}
+
+void ScrollRect::HookScrollbars() {
+    const Ref<Scrollbar> wanted[2] = {horizontalScrollbar, verticalScrollbar};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (hooked_[axis] == wanted[axis]) continue;
+        if (Scrollbar* old = hooked_[axis].Get()) old->onValueChanged.RemoveListener(listeners_[axis]);
+        hooked_[axis] = wanted[axis];
+        if (Scrollbar* bar = hooked_[axis].Get()) {
+            listeners_[axis] =
+                bar->onValueChanged.AddListener([this, axis](float v) { SetNormalizedAlong(axis, v); });
+        }
+    }
+}
+
+void ScrollRect::UnhookScrollbars() {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Scrollbar* bar = hooked_[axis].Get()) bar->onValueChanged.RemoveListener(listeners_[axis]);
+        hooked_[axis].Reset();
+    }
 }
 
 void ScrollRect::OnPotentialDrag(PointerEvent&) {
@@ -122,6 +134,7 @@ void ScrollRect::OnScroll(PointerEvent& event) {
 
 void ScrollRect::LateUpdate() {
     if (!content || !content->Rect()) return;
+    HookScrollbars();
     Glide(GetWorld().GetTime().Delta());
     UpdateScrollbars();
     Vec2 now = ContentPosition();

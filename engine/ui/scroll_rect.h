@@ -88,6 +88,9 @@ private:
     double NormalizedAlong(int axis) const;
     void SetNormalizedAlong(int axis, double value);
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+    // Listens to the bars named now (code may set them after the view is enabled).
+    void HookScrollbars();
+    void UnhookScrollbars();
     void UpdateScrollbars();
     void Glide(double seconds);
 
@@ -96,7 +99,8 @@ private:
     Vec2 velocity_{0, 0};
     Vec2 previousPosition_{0, 0};
     Vec2 reportedPosition_{-1, -1};
-    ListenerHandle horizontalListener_, verticalListener_;
+    Ref<Scrollbar> hooked_[2];
+    ListenerHandle listeners_[2];
 };
 
 }  // namespace engine

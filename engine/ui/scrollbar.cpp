@@ -12,11 +12,6 @@ ENGINE_OPTIONAL_REFS(engine::Scrollbar, "targetGraphic")
 
 namespace engine {
 
-Scrollbar::Scrollbar() {
-    pressedScale = 1;
-    pressedTint = Color{};
-}
-
 void Scrollbar::SetValue(float newValue) {
     Set(newValue, true);
 }
@@ -57,14 +52,6 @@ void Scrollbar::OnPointerDown(PointerEvent& event) {
     double start = value * (1 - size);
     grabOffset_ = at >= start && at <= start + size ? at - start : size / 2;
     FollowPointer(event);
-}
-
-void Scrollbar::OnBeginDrag(PointerEvent& event) {
-    if (IsInteractable()) FollowPointer(event);
-}
-
-void Scrollbar::OnDrag(PointerEvent& event) {
-    if (IsInteractable()) FollowPointer(event);
 }
 
 void Scrollbar::FollowPointer(const PointerEvent& event) {

@@ -6,13 +6,13 @@
 #include "engine/core/object.h"
 #include "engine/ui/direction.h"
 #include "engine/ui/event.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/track_control.h"
 
 namespace engine {
 
 class Node;
 
-class Scrollbar : public Selectable, public DragHandler {
+class Scrollbar : public TrackControl {
 public:
     Ref<Node> handleRect;
     Direction direction = Direction::BottomToTop;
@@ -22,24 +22,22 @@ public:
     int numberOfSteps = 0;
     Event<float> onValueChanged;
 
-    Scrollbar();
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
     void SetSize(float newSize);
 
     void OnPointerDown(PointerEvent& event) override;
-    void OnBeginDrag(PointerEvent& event) override;
-    void OnDrag(PointerEvent& event) override;
-    void OnEndDrag(PointerEvent&) override {}
 
-    BOOST_DESCRIBE_CLASS(Scrollbar, (Selectable), (handleRect, direction, value, size, numberOfSteps), (), ())
+    BOOST_DESCRIBE_CLASS(Scrollbar, (TrackControl), (handleRect, direction, value, size, numberOfSteps), (),
+                         ())
 
 protected:
     void OnCreate() override;
+    void FollowPointer(const PointerEvent& event) override;
 
 private:
     void Set(float newValue, bool notify);
-    void FollowPointer(const PointerEvent& event);
+
     void UpdateVisuals();
 
     double grabOffset_ = 0;  // where along the handle it was taken, as a fraction of the track

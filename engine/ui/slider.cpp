@@ -12,12 +12,6 @@ ENGINE_OPTIONAL_REFS(engine::Slider, "targetGraphic", "fillRect", "handleRect")
 
 namespace engine {
 
-Slider::Slider() {
-    // A slider is dragged, not tapped: it does not dip.
-    pressedScale = 1;
-    pressedTint = Color{};
-}
-
 void Slider::SetValue(float newValue) {
     Set(newValue, true);
 }
@@ -51,14 +45,6 @@ void Slider::OnCreate() {
 
 void Slider::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);
-    if (IsInteractable()) FollowPointer(event);
-}
-
-void Slider::OnBeginDrag(PointerEvent& event) {
-    if (IsInteractable()) FollowPointer(event);
-}
-
-void Slider::OnDrag(PointerEvent& event) {
     if (IsInteractable()) FollowPointer(event);
 }
 

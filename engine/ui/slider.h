@@ -10,13 +10,13 @@
 #include "engine/core/object.h"
 #include "engine/ui/direction.h"
 #include "engine/ui/event.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/track_control.h"
 
 namespace engine {
 
 class Node;
 
-class Slider : public Selectable, public DragHandler {
+class Slider : public TrackControl {
 public:
     Ref<Node> fillRect;
     Ref<Node> handleRect;
@@ -27,7 +27,6 @@ public:
     float value = 0;
     Event<float> onValueChanged;
 
-    Slider();
     float Value() const { return value; }
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
@@ -36,19 +35,16 @@ public:
     void SetNormalizedValue(float fraction);
 
     void OnPointerDown(PointerEvent& event) override;
-    void OnBeginDrag(PointerEvent& event) override;
-    void OnDrag(PointerEvent& event) override;
-    void OnEndDrag(PointerEvent&) override {}
 
-    BOOST_DESCRIBE_CLASS(Slider, (Selectable),
+    BOOST_DESCRIBE_CLASS(Slider, (TrackControl),
                          (fillRect, handleRect, direction, minValue, maxValue, wholeNumbers, value), (), ())
 
 protected:
     void OnCreate() override;
+    void FollowPointer(const PointerEvent& event) override;
 
 private:
     void Set(float newValue, bool notify);
-    void FollowPointer(const PointerEvent& event);
     void UpdateVisuals();
 };
 

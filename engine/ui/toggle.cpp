@@ -26,7 +26,10 @@ void Toggle::Set(bool on, bool notify) {
     ShowGraphic();
     Ref<Toggle> self(this);
     if (on) {
-        if (ToggleGroup* owner = group.Get()) owner->TurnOthersOff(*this);
+        if (ToggleGroup* owner = group.Get()) {
+            owner->Join(*this);
+            owner->TurnOthersOff(*this);
+        }
     }
     if (notify && self) onValueChanged.Invoke(isOn);
 }
@@ -53,6 +56,7 @@ void Toggle::OnCreate() {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
+    if (ToggleGroup* owner = group.Get()) owner->Join(*this);
     ShowGraphic();
 }
 

@@ -54,6 +54,15 @@ TEST(BatchOrder, SeparateElementsOfOneKindJoinButOverlapsKeepTheirOrder) {
     EXPECT_FLOAT_EQ(busy.Vertices()[busy.Indices().back()].x, 50);
 }
 
+TEST(BatchOrder, AHugeGroupKeepsItsOrder) {
+    DrawList drawn;
+    for (int i = 0; i < 600; ++i) AddSquare(drawn, 1 + i % 2, i * 20.0f, 0);
+    const std::size_t oneGroup[] = {0};
+    DrawList merged;
+    BatchOrder().Merge(drawn, oneGroup, merged);
+    EXPECT_EQ(merged.Batches().size(), 600u);
+}
+
 TEST(BatchOrder, BatchesNeverLeaveTheirGroup) {
     DrawList drawn;
     AddSquare(drawn, 1, 0, 0);

@@ -104,6 +104,32 @@ TEST_F(DrawOrderTest, MasksClipTheirChildrenToTheirRectangleOnScreen) {
     EXPECT_EQ(Draw().Batches().size(), 2u);
 }
 
+TEST_F(DrawOrderTest, ThePagesGraphicsAreListedForPressesWithTheirClipAndGroup) {
+    Node& canvas = MakeCanvas();
+    Image& back = MakeImage(canvas, nullptr, {1080, 1920});
+    Node& popup = world().CreateNode("Popup", &canvas);
+    popup.MakeRect().SetSizeDelta({400, 400});
+    popup.Add<RectMask>();
+    CanvasGroup& group = popup.Add<CanvasGroup>();
+    group.interactable = false;
+    Image& button = MakeImage(popup, nullptr, {200, 100});
+    world().Frame(kFrame);  // nothing drawn: the list is worked out when asked for
+
+    const auto& listed = world().Single<RenderSystem>().PageGraphics();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].graphic.Get(), &back);
+    EXPECT_FALSE(listed[0].clip);
+    EXPECT_TRUE(listed[0].interactable);
+    EXPECT_EQ(listed[1].graphic.Get(), &button);
+    EXPECT_EQ(listed[1].clip, (ClipRect{170, 380, 200, 200}));
+    EXPECT_FALSE(listed[1].interactable);
+    EXPECT_TRUE(listed[1].blocksRaycasts);
+
+    popup.SetActive(false);
+    world().Frame(kFrame);
+    EXPECT_EQ(world().Single<RenderSystem>().PageGraphics().size(), 1u);
+}
+
 TEST_F(DrawOrderTest, CanvasRidesWithTheCameraAndLetterboxesAWideWindow) {
     Node& cameraNode = world().CreateNode("Camera");
     cameraNode.Add<Camera>();

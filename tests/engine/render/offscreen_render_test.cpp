@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "../text/font_fixture.h"
 #include "engine/core/rect_transform.h"
@@ -10,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text.h"
 #include "engine/sdl/png.h"
+#include "engine/sdl/png_image.h"
 #include "engine/sdl/window.h"
 #include "engine/text/font_library.h"
 #include "engine/text/text_layout.h"
@@ -125,8 +128,13 @@ TEST_F(OffscreenRenderTest, ASmallSceneReachesThePixelsAndAPngFile) {
 
     std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "offscreen_scene.png";
     std::string error;
-    ASSERT_TRUE(SavePng(file, pixels_.data(), width_, height_, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    ASSERT_TRUE(SaveScreenshot(window_->Graphics(), file, &error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto decoded = DecodePng(bytes, error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(decoded->width, kWidth);
+    EXPECT_EQ(decoded->pixels, pixels_);
 }
 
 }  // namespace

@@ -22,13 +22,7 @@ protected:
                   R"({"sprites": {"Cost_Gold": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
         std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
         SavePng(folder_ / "Atlases/Ui.png", pixels.data(), 4, 4);
-        assets_ = std::make_unique<Assets>(folder_.Path());
-        WorldConfig config;
-        config.clock = &clock_;
-        config.prefs = &prefs_;
-        config.assets = assets_.get();
-        world_ = std::make_unique<World>(config);
-        world_->GetConsole().SetEcho(false);
+        content_ = std::make_unique<ContentWorld>(folder_.Path());
     }
 
     static const FieldInfo& SpriteField(std::string_view type) {
@@ -40,24 +34,23 @@ protected:
         return *field;
     }
 
+    World& world() { return content_->world(); }
+
     TempFolder folder_;
-    ManualClock clock_{DateTime::FromParts(2024, 5, 1, 12)};
-    CountingPrefs prefs_;
-    std::unique_ptr<Assets> assets_;
-    std::unique_ptr<World> world_;
+    std::unique_ptr<ContentWorld> content_;
 };
 
 TEST_F(SpriteFieldTest, TemplatesNameSpritesAndAnUnknownNameIsRefused) {
-    Image& image = world_->CreateNode("Icon").Add<Image>();
+    Image& image = world().CreateNode("Icon").Add<Image>();
     const FieldInfo& field = SpriteField("engine::Image");
     ASSERT_TRUE(field.setFromText);
     EXPECT_TRUE(field.setFromText(image, "Cost_Gold"));
-    EXPECT_EQ(image.sprite, assets_->FindSprite("Cost_Gold"));
+    EXPECT_EQ(image.sprite, content_->assets().FindSprite("Cost_Gold"));
     EXPECT_FALSE(field.setFromText(image, "Cost_Nothing"));
     EXPECT_TRUE(field.setFromText(image, ""));
     EXPECT_EQ(image.sprite, nullptr);
 
-    SpriteRenderer& renderer = world_->CreateNode("Coin").Add<SpriteRenderer>();
+    SpriteRenderer& renderer = world().CreateNode("Coin").Add<SpriteRenderer>();
     EXPECT_TRUE(SpriteField("engine::SpriteRenderer").setFromText(renderer, "Cost_Gold"));
     EXPECT_EQ(renderer.sprite->width, 4);
 }

@@ -24,7 +24,9 @@ protected:
           prefs_(MemoryPrefs()) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        // Two sprites for the sprite checks; nothing is drawn, so no picture is needed.
+        // Two sprites for the sprite checks. Nothing is drawn, so the page needs only the start of a
+        // PNG, which gives its size (128 x 64).
+        Write("Atlases/Ui.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x80\0\0\0\x40", 24));
         Write(
             "Atlases/Ui.json",
             R"({"sprites": {"Frame": {"x": 0, "y": 0, "w": 64, "h": 64, "pivot": [0.5, 0.5], "slice": [8, 8, 8, 8]},)"
@@ -39,7 +41,7 @@ protected:
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::path file = root_ / path;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        std::ofstream(file, std::ios::binary) << text;
     }
 
     World& world() {

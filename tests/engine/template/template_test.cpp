@@ -8,7 +8,9 @@
 #include "engine/core/node.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/registry.h"
+#include "engine/render/image.h"
 #include "engine/template/template_text.h"
+#include "engine/ui/button.h"
 #include "template_fixture.h"
 
 namespace templatetest {
@@ -345,6 +347,21 @@ TEST_F(TemplateTest, QualifiedAttributesReachOneComponent) {
     ASSERT_NE(root, nullptr) << library().Error("Prefabs/Test.xml");
     EXPECT_EQ(root->Get<Badge>()->color, Color::Hex("#00ff00"));
     EXPECT_EQ(root->Get<Label>()->color, Color::Hex("#0000ff"));
+}
+
+TEST_F(TemplateTest, AButtonThatNamesASpriteGetsAnImageToShowItAndTakePresses) {
+    const Node* root = Load(R"(<Button name="Buy" sprite="Frame" type="Sliced" interactable="false"/>)");
+    ASSERT_NE(root, nullptr) << library().Error("Prefabs/Test.xml");
+    ASSERT_EQ(root->Components().size(), 2u);
+    const auto* image = dynamic_cast<const Image*>(root->Components()[0].get());
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->name, "Frame");
+    EXPECT_EQ(image->type, ImageType::Sliced);
+    EXPECT_FALSE(root->Get<Button>()->interactable);
+    EXPECT_NE(root->Rect(), nullptr);
+    EXPECT_THAT(ErrorOf(R"(<Image name="Icon" sprite="Nope"/>)", "Prefabs/Other.xml"),
+                HasSubstr("Prefabs/Other.xml:1: node 'Icon': unknown sprite 'Nope'"));
 }
 
 TEST_F(TemplateTest, CheckAllFindsBrokenTemplatesInSubfoldersAndParts) {

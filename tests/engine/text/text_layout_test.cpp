@@ -79,7 +79,12 @@ TEST(TextLayout, WrapsAtSpacesWithinTheBoxAndOverflowsWithoutWrapping) {
     EXPECT_EQ(overflowing.lines, 1);
     EXPECT_FALSE(overflowing.fits);
 
-    EXPECT_EQ(LayOut("Lv.\nMax", Plain(), {1000, 400}).lines, 2);
+    TextMesh twoLines = LayOut("Lv.\nMax", Plain(), {1000, 400});
+    EXPECT_EQ(twoLines.lines, 2);
+    TextStyle spaced = Plain();
+    spaced.lineSpacing = 2;
+    double lineHeight = twoLines.size.y - LayOut("Lv.", Plain(), {1000, 400}).size.y;
+    EXPECT_NEAR(LayOut("Lv.\nMax", spaced, {1000, 400}).size.y, twoLines.size.y + lineHeight, 1);
 }
 
 TEST(TextLayout, IdeographsBreakAnywhereButClosingMarksNeverStartALine) {
