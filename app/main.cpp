@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
+#include "engine/sdl/audio_device.h"
 #include "engine/sdl/window.h"
 
 namespace {

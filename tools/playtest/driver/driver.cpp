@@ -14,6 +14,7 @@
 #include "engine/render/graphic.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text.h"
+#include "engine/sdl/png.h"
 #include "engine/sdl/png_image.h"
 #include "engine/sdl/window.h"
 #include "engine/ui/event_system.h"
@@ -200,7 +201,7 @@ bool Driver::Drag(std::string_view name, engine::Vec2 canvasDelta, double second
 std::vector<std::string> Driver::VisibleTexts() const {
     std::vector<std::string> texts;
     world_->Draw();  // the labels of the picture as it stands now
-    for (const engine::DrawnGraphic& drawn : world_->Single<engine::RenderSystem>().DrawnPageGraphics()) {
+    for (const engine::DrawnGraphic& drawn : world_->Single<engine::RenderSystem>().PageGraphics()) {
         const auto* text = dynamic_cast<const engine::Text*>(drawn.graphic.Get());
         if (text && drawn.alpha > 0 && text->color.a > 0 && !text->text.empty()) texts.push_back(text->text);
     }
