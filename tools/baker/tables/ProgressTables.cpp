@@ -31,17 +31,18 @@ void BakeGoldCosts(BakeContext& context) {
     context.Emit("GoldConsumeConfigData", std::move(rows));
 }
 
-// Chips from each hero level to the next; the row after the last level cannot be filled.
+// Chips from each hero level to the next; the last level's row cannot be filled, so no grant of
+// chips carries a hero past it.
 void BakeHeroGrowth(BakeContext& context) {
     boost::json::array rows;
     int levels = context.Whole("heroGrowth.levels");
-    for (int level = 0; level <= levels; ++level) {
+    for (int level = 0; level < levels; ++level) {
         double chips = context.Number("heroGrowth.base") + context.Number("heroGrowth.perLevel") * level +
                        context.Number("heroGrowth.perLevelSquared") * level * level;
         boost::json::object row;
         row["ID"] = std::to_string(level + 1);
         row["Process"] =
-            level == levels ? std::numeric_limits<int>::max() : static_cast<int>(std::lround(chips));
+            level == levels - 1 ? std::numeric_limits<int>::max() : static_cast<int>(std::lround(chips));
         rows.push_back(std::move(row));
     }
     context.Emit("SlimeGrowthData", std::move(rows));

@@ -15,7 +15,11 @@ void CopyHandwritten(BakeContext& context, const std::filesystem::path& source) 
     for (const auto& entry : std::filesystem::directory_iterator(source / "zipconfig")) {
         std::string name = entry.path().stem().string();
         if (entry.path().extension() != ".json" || !context.HasHandwritten(name)) continue;
-        if (!context.AllBaked().contains(name)) context.Emit(name, context.Handwritten(name));
+        if (context.AllBaked().contains(name)) {
+            BakeContext::Fail("content/zipconfig/" + name +
+                              ".json: the curves make this table; keep one source");
+        }
+        context.Emit(name, context.Handwritten(name));
     }
 }
 
