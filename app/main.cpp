@@ -62,6 +62,7 @@ int main() {
                                     .background = [&] { return world.background; },
                                     .resized = [&](engine::Vec2 size) { world.SetScreenSize(size); }});
     prefs->Flush();
-    if (!prefs->LastError().empty()) return Fail("the last progress could not be saved: " + prefs->LastError());
+    if (!prefs->LastError().empty())
+        return Fail("the last progress could not be saved: " + prefs->LastError());
     return status;
 }

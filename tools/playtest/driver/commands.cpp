@@ -15,13 +15,16 @@ std::map<std::string, std::string, std::less<>> Options(int argc, char** argv) {
     std::map<std::string, std::string, std::less<>> options;
     for (int i = 0; i < argc; ++i) {
         std::string_view word = argv[i];
-        if (word.starts_with("--") && i + 1 < argc) options[std::string(word.substr(2))] = argv[++i];
-        else options[""] = std::string(word);
+        if (word.starts_with("--") && i + 1 < argc)
+            options[std::string(word.substr(2))] = argv[++i];
+        else
+            options[""] = std::string(word);
     }
     return options;
 }
 
-double Number(const std::map<std::string, std::string, std::less<>>& options, std::string_view name, double fallback) {
+double Number(const std::map<std::string, std::string, std::less<>>& options, std::string_view name,
+              double fallback) {
     const auto found = options.find(name);
     return found == options.end() ? fallback : std::atof(found->second.c_str());
 }

@@ -15,7 +15,6 @@
 #include "engine/render/render_system.h"
 #include "engine/render/text.h"
 #include "engine/sdl/png.h"
-#include "engine/sdl/png_image.h"
 #include "engine/sdl/window.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
@@ -36,7 +35,8 @@ engine::Node* FindActive(engine::Node& node, std::string_view name) {
 
 std::string PathOf(const engine::Node& node) {
     std::string path = node.Name();
-    for (const engine::Node* up = node.Parent(); up && up->Parent(); up = up->Parent()) path = up->Name() + "/" + path;
+    for (const engine::Node* up = node.Parent(); up && up->Parent(); up = up->Parent())
+        path = up->Name() + "/" + path;
     return path;
 }
 
@@ -72,7 +72,8 @@ void Driver::MakeWorld() {
         .screenSize = options_.screen,
     });
     std::string error;
-    const bool opened = options_.openScene ? options_.openScene(*world_, &error) : app::OpenScene(*world_, &error);
+    const bool opened =
+        options_.openScene ? options_.openScene(*world_, &error) : app::OpenScene(*world_, &error);
     if (!opened) openError_ = error;
 }
 
@@ -95,7 +96,9 @@ bool Driver::RunUntil(const std::function<bool()>& done, double limit) {
     return done();
 }
 
-void Driver::JumpClock(engine::TimeSpan span) { clock_.Advance(span); }
+void Driver::JumpClock(engine::TimeSpan span) {
+    clock_.Advance(span);
+}
 
 void Driver::Restart() {
     world_.reset();
@@ -141,7 +144,9 @@ bool Driver::IsTappable(std::string_view name, std::string* why) const {
     const auto centre = ScreenCentre(*node);
     engine::Graphic* hit = world_->Single<engine::EventSystem>().Raycast(*centre);
     if (!hit || !(&hit->GetNode() == node || hit->GetNode().IsDescendantOf(*node))) {
-        if (why) *why = std::string(name) + " is covered by " + (hit ? PathOf(hit->GetNode()) : "nothing that takes presses");
+        if (why)
+            *why = std::string(name) + " is covered by " +
+                   (hit ? PathOf(hit->GetNode()) : "nothing that takes presses");
         return false;
     }
     for (const engine::Node* up = &hit->GetNode(); up; up = up->Parent()) {
