@@ -22,7 +22,9 @@ namespace engine {
 template <class T>
 struct FieldParser;
 template <class T>
-concept HasFieldParser = requires(std::string_view text) { FieldParser<T>::Parse(text); };
+concept HasFieldParser = requires(std::string_view text) {
+    FieldParser<T>::Parse(text);
+};
 
 namespace detail {
 

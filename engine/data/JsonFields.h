@@ -169,9 +169,12 @@ private:
             if (!std::in_range<T>(json.get_uint64())) Fail("number out of range: " + NumberText(json));
             target = static_cast<T>(json.get_uint64());
         } else if (json.is_double()) {
+            // Beyond 2^63 a double cannot be a value of any integer member.
+            constexpr double kLargest = 9.2e18;
             double number = json.get_double();
-            auto whole = static_cast<long long>(number);
-            if (static_cast<double>(whole) != number || !std::in_range<T>(whole)) {
+            bool representable = number > -kLargest && number < kLargest;
+            auto whole = representable ? static_cast<long long>(number) : 0LL;
+            if (!representable || static_cast<double>(whole) != number || !std::in_range<T>(whole)) {
                 Fail("expected a whole number, found " + NumberText(json));
             }
             target = static_cast<T>(whole);

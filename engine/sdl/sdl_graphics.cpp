@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/core/console.h"
+#include "engine/sdl/driver_allocations.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
+    const DriverAllocations driver;
     const std::uint8_t white[kBytesPerPixel] = {255, 255, 255, 255};
     TextureId id = CreateTexture(1, 1, white);
     white_ = textures_[id];
@@ -32,11 +34,13 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlGraphics::~SdlGraphics() {
+    const DriverAllocations driver;
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     if (white_) SDL_DestroyTexture(white_);
 }
 
 TextureId SdlGraphics::CreateTexture(int width, int height, const std::uint8_t* rgba) {
+    const DriverAllocations driver;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
@@ -60,6 +64,7 @@ void SdlGraphics::UpdateTexture(TextureId texture, int x, int y, int width, int 
 }
 
 void SdlGraphics::DestroyTexture(TextureId texture) {
+    const DriverAllocations driver;
     auto found = textures_.find(texture);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);
@@ -73,6 +78,7 @@ SDL_Texture* SdlGraphics::Resolve(TextureId texture) const {
 }
 
 void SdlGraphics::Draw(const DrawList& list, Color background) {
+    const DriverAllocations driver;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
     SDL_RenderClear(renderer_);
@@ -104,10 +110,12 @@ void SdlGraphics::Draw(const DrawList& list, Color background) {
 }
 
 void SdlGraphics::Present() {
+    const DriverAllocations driver;
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlGraphics::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    const DriverAllocations driver;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
     rgba.resize(std::size_t(width) * height * kBytesPerPixel);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),

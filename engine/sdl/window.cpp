@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/input.h"
+#include "engine/sdl/driver_allocations.h"
 #include "engine/sdl/sdl_graphics.h"
 
 namespace engine {
@@ -157,6 +158,7 @@ private:
 };
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+    const DriverAllocations driver;
     // Touches and clicks arrive once each, not also as each other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -187,6 +189,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 Window::Window(Key) {}
 
 Window::~Window() {
+    const DriverAllocations driver;
     graphics_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -33,6 +33,32 @@ struct Chest : Named {
 BOOST_DESCRIBE_STRUCT(Chest, (Named),
                       (Level, Speed, IsOpen, Colour, Label, Keys, Study, Counters, Bonus, Rewards))
 
+// A type with a JSON form of its own: "mm:ss".
+struct Clock {
+    int seconds = 0;
+};
+
+}  // namespace
+
+template <>
+struct engine::data::JsonCodec<Clock> {
+    static void Read(const boost::json::value& json, Clock& target) {
+        std::string text(json.as_string());
+        if (text.size() != 5 || text[2] != ':') throw std::invalid_argument("expected mm:ss");
+        target.seconds = std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3));
+    }
+    static boost::json::value Write(const Clock& clock) {
+        return boost::json::value(fmt::format("{:02}:{:02}", clock.seconds / 60, clock.seconds % 60));
+    }
+};
+
+namespace {
+
+struct Blessing {
+    std::vector<Clock> Times;
+};
+BOOST_DESCRIBE_STRUCT(Blessing, (), (Times))
+
 Chest Read(std::string_view text, engine::data::ReadOptions options = {}) {
     Chest chest;
     engine::data::ReadJson(boost::json::parse(text), chest, options);
@@ -78,6 +104,7 @@ TEST(JsonFields, NamesThePathOfAValueThatDoesNotFit) {
         {R"({"Level": "3"})", "Level: expected whole number, found text"},
         {R"({"Level": 2.5})", "Level: expected a whole number, found 2.5"},
         {R"({"Level": 4294967296})", "Level: number out of range: 4294967296"},
+        {R"({"Level": 1e300})", "Level: expected a whole number, found 1e+300"},
         {R"({"Name": [1]})", "Name: expected text, found list"},
         {R"({"IsOpen": 1})", "IsOpen: expected true or false, found whole number"},
         {R"({"Rewards": [{}, {"amount": "x"}]})", "Rewards[1].amount: expected whole number, found text"},
@@ -111,6 +138,20 @@ TEST(JsonFields, WritesMembersInDeclaredOrderAndReadsThemBack) {
     Chest copy;
     engine::data::ReadJson(written, copy, {.rejectUnknownMembers = true});
     EXPECT_EQ(boost::json::serialize(engine::data::WriteJson(copy)), boost::json::serialize(written));
+}
+
+TEST(JsonFields, UsesATypesOwnCodecAndReportsItsFaultsAtThePath) {
+    Blessing blessing;
+    engine::data::ReadJson(boost::json::parse(R"({"Times": ["04:07", "00:30"]})"), blessing);
+    ASSERT_EQ(blessing.Times.size(), 2u);
+    EXPECT_EQ(blessing.Times[0].seconds, 247);
+    EXPECT_EQ(boost::json::serialize(engine::data::WriteJson(blessing)), R"({"Times":["04:07","00:30"]})");
+    try {
+        engine::data::ReadJson(boost::json::parse(R"({"Times": ["04:07", "4 min"]})"), blessing);
+        ADD_FAILURE() << "a bad clock was read";
+    } catch (const engine::data::FieldError& error) {
+        EXPECT_STREQ(error.what(), "Times[1]: expected mm:ss");
+    }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/action.h"
 #include "engine/render/text.h"
+#include "engine/ui/action.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/scroll_rect.h"

@@ -284,6 +284,35 @@ TEST(ShippedRules, EnemiesDungeonsAndTheMineCanBePlayed) {
         EXPECT_GT(attackGrowth, 1.5 * hpGrowth) << "difficulty " << d;
         EXPECT_FALSE(now.LampReward.empty()) << "difficulty " << d;
     }
+    // A trial at every strength from the lamp's opening to the late game ends in the hero's death
+    // inside the time limit, with chests, and inside the difficulty table.
+    const NpcAttributeData& lamp = t.npcAttributeDatas.at(t.dungeonConfigDatas.at(3).at(0).UnitIDs);
+    struct Hero {
+        double hp, dps;
+    };
+    for (Hero hero : {Hero{2e3, 300}, Hero{5e4, 2e4}, Hero{1e8, 5e7}}) {
+        constexpr double kStep = 0.05;
+        std::size_t difficulty = 0;
+        double lampHp = std::stod(lamp.Hp) * std::stod(t.zonesAttPowerConfigDatas[0].LampHPPower);
+        double taken = 0, time = 0, nextHit = 1 / lamp.Speed;
+        while (taken < hero.hp && time < t.dungeonConfigDatas.at(3).at(0).LastTime) {
+            time += kStep;
+            lampHp -= hero.dps * kStep;
+            while (lampHp <= 0 && difficulty + 1 < t.zonesAttPowerConfigDatas.size()) {
+                lampHp +=
+                    std::stod(lamp.Hp) * std::stod(t.zonesAttPowerConfigDatas[++difficulty].LampHPPower);
+            }
+            if (time >= nextHit) {
+                taken +=
+                    std::stod(lamp.Attack) * std::stod(t.zonesAttPowerConfigDatas[difficulty].LampATKPower);
+                nextHit += 1 / lamp.Speed;
+            }
+        }
+        EXPECT_GE(taken, hero.hp) << "a hero of " << hero.hp << " outlives the lamp";
+        EXPECT_GT(difficulty, 0u) << "a hero of " << hero.hp << " wins no chest";
+        EXPECT_LT(difficulty + 1, t.zonesAttPowerConfigDatas.size())
+            << "a hero of " << hero.hp << " runs past the table";
+    }
     // Cell 31 of a fresh grid (row 5, column 1) is solid rock that one hoe breaks, next to an open cell.
     auto cell = [&](int x, int y) {
         const auto& row = t.mineMoldDetailConfigDatas.at(static_cast<std::size_t>(y));

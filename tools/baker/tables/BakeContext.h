@@ -60,6 +60,7 @@ std::string WholeText(double value);
 
 // A main level's boss stage id, and the level as the battle screen names it.
 std::string BossStageId(int level);
+int LevelOfStage(int stageId);
 Texts StageName(const BakeContext& context, int level);
 
 // Each baker adds its tables and texts to the context.

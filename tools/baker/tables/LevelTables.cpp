@@ -126,12 +126,6 @@ void BakeLevelTables(BakeContext& context) {
     for (const auto& dungeon : context.Curve("dungeons.rows").as_array()) rows.push_back(dungeon);
     context.Emit("FieldStateConfigData", std::move(rows));
     BakeDifficulties(context);
-
-    // The stage ids that unlocks name, as the battle screen shows them.
-    for (int level = 0; level < context.Whole("levels.count"); ++level) {
-        context.AddText("MainFieldState:" + StageId(level, kBossStage),
-                        context.Fill("MainFieldState", {{"stage", StageName(context, level)}}));
-    }
 }
 
 std::string BossStageId(int level) {
@@ -154,4 +148,11 @@ Texts StageName(const BakeContext& context, int level) {
         if (at != std::string::npos) text.replace(at, 3, fmt::format("{}-{}", chapter, stage));
     }
     return name;
+}
+
+// The level of a stage id: its five digits after the leading 1, less one.
+int LevelOfStage(int stageId) {
+    constexpr int kStageDigit = 10;
+    constexpr int kLevelDigits = 100000;
+    return stageId / kStageDigit % kLevelDigits - 1;
 }

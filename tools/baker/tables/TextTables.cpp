@@ -16,10 +16,13 @@ void AddUnlockHints(BakeContext& context) {
     std::set<std::string> done;
     for (const auto& step : context.Baked("UnlockSystemData")) {
         std::string condition(step.at("UnlockCondition").as_string());
-        if (!done.insert(condition).second || condition.starts_with("MainFieldState:")) continue;
+        if (!done.insert(condition).second) continue;
         std::string id = condition.substr(0, condition.find(':'));
         int value = std::stoi(condition.substr(condition.find(':') + 1));
-        if (id == "MainTaskId") {
+        if (id == "MainFieldState") {
+            context.AddText(condition, context.Fill("MainFieldState",
+                                                    {{"stage", StageName(context, LevelOfStage(value))}}));
+        } else if (id == "MainTaskId") {
             context.AddText(
                 condition,
                 context.Fill("Unlock.MainTaskId",
