@@ -1,5 +1,7 @@
 #include "ui/links/TQ_ScreenLinks.h"
 
+#include <type_traits>
+
 #include "battle/level/BattleLinks.h"
 #include "battle/level/TQ_LevelPages.h"
 #include "engine/core/node.h"
@@ -11,11 +13,13 @@
 #include "framework/language/LanguageMgr.h"
 #include "framework/sound/MusicUtil.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Mgr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
 #include "ui/hud/TQ_TaskUI.h"
+#include "ui/links/ManagerHost.h"
 #include "ui/links/UiCalls.h"
 #include "ui/load/TQ_LoadUI.h"
 #include "ui/main/TQ_HeroUI.h"
@@ -35,10 +39,15 @@ void WithPage(Action action) {
     if (Page* page = Lumo::ViewMgr::GetViewPage<Page>()) action(*page);
 }
 
-// Every lock of the battle screen that a first boss win or a claimed task may open.
-void RefreshScreenLocks() {
+// The locks of the battle screen that a claimed task may open.
+void RefreshTaskLocks() {
     WithPage<TQ_MainUI>([](TQ_MainUI& page) { page.SetLock(); });
     WithPage<TQ_HeroUI>([](TQ_HeroUI& page) { page.SetLock(); });
+}
+
+// A first boss win may open those and the upgrade panel's shortcuts.
+void RefreshBossLocks() {
+    RefreshTaskLocks();
     WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.SetLock(); });
 }
 
@@ -60,8 +69,15 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
 }  // namespace
 
 void TQ_ScreenLinks::OnCreate() {
+    if constexpr (!std::is_base_of_v<Lumo::GameHost, TQ_Mgr>)
+        Lumo::SetHost(&engine::Single<ui::ManagerHost>());
     ConnectGameSeams();
     ConnectFightLinks();
+}
+
+void TQ_ScreenLinks::OnDestroy() {
+    auto* host = engine::CurrentWorld().FindSingle<ui::ManagerHost>();
+    if (host && Lumo::IsHost(host)) Lumo::SetHost(nullptr);
 }
 
 void TQ_ScreenLinks::ShowBattleScreen() {
@@ -98,7 +114,7 @@ void TQ_ScreenLinks::ConnectGameSeams() {
             if (page.DailyTask_7) page.DailyTask_7->GetNode().SetActive(shown && ui::IsUnlocked("SevenTask"));
         });
     };
-    seams.refreshLocks = RefreshScreenLocks;
+    seams.refreshLocks = RefreshTaskLocks;
     seams.showTaskBar = [] { Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>(); };
     seams.setTaskButton = [](bool enabled) {
         WithPage<TQ_TaskUI>([&](TQ_TaskUI& page) { page.SetTaskBtn(enabled); });
@@ -130,7 +146,7 @@ void TQ_ScreenLinks::ConnectFightLinks() {
         });
     };
     pages.ClaimGold = FlyGold;
-    pages.RefreshLocks = RefreshScreenLocks;
+    pages.RefreshLocks = RefreshBossLocks;
     pages.ShowTip = [](std::string_view key) { ui::ShowTip(key); };
     // The dungeon page's popups that follow these come with the dungeon page.
     pages.ShowDungeonFailed = [] {

@@ -16,5 +16,7 @@ void TQ_SettingUI::PoolAwake() {
     ui::BindText(*SFX, "SFX");
     ui::BindText(*Music, "Music");
     ui::BindText(*Language, "Language");
-    if (LanguageBtn) LanguageBtn->SetValueWithoutNotify(ui::Save().LanguageIndex);
+    if (!LanguageBtn) return;
+    LanguageBtn->SetOptions({kLanguageNames.begin(), kLanguageNames.end()});
+    LanguageBtn->SetValueWithoutNotify(ui::Save().LanguageIndex);
 }
