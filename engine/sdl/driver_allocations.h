@@ -9,9 +9,8 @@ using DriverAllocations = __lsan::ScopedDisabler;
 }
 #else
 namespace engine {
-// A constructor of its own, so that a scope holding one does not read as an unused variable.
 struct DriverAllocations {
-    DriverAllocations() {}
+    DriverAllocations() {}  // user-provided, so that holding one is not an unused variable
 };
 }  // namespace engine
 #endif
