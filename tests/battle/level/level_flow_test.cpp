@@ -103,6 +103,20 @@ TEST_F(LevelFlow, AHeroDeathEndsTheFightOnceAndSendsTheLevelBackToFarming) {
     EXPECT_EQ(Save().BossFinish.size(), 0u);
 }
 
+TEST_F(LevelFlow, TheTimeBarRunningOutLosesTheBossFight) {
+    Start(0, 4);
+    Level().BossFail();  // the HUD's time bar has run out
+    EXPECT_FALSE(Hero().GetIsDie());
+    EXPECT_TRUE(Level().IsFail());
+    Hero().Harm("1000000", false);  // and then the hero falls as well
+    Run(1.6);
+    EXPECT_EQ(log.Count("Tip:Fail"), 1);
+    EXPECT_EQ(log.Count("SetLevelState2"), 1);
+    EXPECT_FALSE(Hero().GetIsDie());
+    EXPECT_EQ(Save().Wave, 0);
+    EXPECT_EQ(Alive().size(), 2u);
+}
+
 TEST_F(LevelFlow, FarmingRepeatsTheLastWaveUntilTheBossIsChallenged) {
     Start();
     Hero().Harm("1000000", false);
