@@ -1,5 +1,5 @@
 // Pictures of the battle screen for looking at beside the game's look, written to the folder named by
-// DROVANTIL_SHOTS. Run on purpose: --gtest_also_run_disabled_tests --gtest_filter='*Shots*'.
+// DROVANTIL_SHOTS. Run on purpose: --gtest_also_run_disabled_tests --gtest_filter='BattleScreenShots.*'.
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,7 +22,7 @@ void Write(playtest::Driver& game, const std::string& name) {
 TEST(BattleScreenShots, DISABLED_LoadingStartMinuteAndSettings) {
     playtest::Driver game({.seed = 7, .screen = {1080, 1920}, .pictures = true, .content = CONTENT_DIR});
     ASSERT_TRUE(game.OpenError().empty()) << game.OpenError();
-    game.Run(0.1);
+    game.Run(0.5);
     Write(game, "loading");
     Boot(game);
     Write(game, "start");

@@ -1,7 +1,5 @@
 #include "ui/links/TQ_ScreenLinks.h"
 
-#include <type_traits>
-
 #include "battle/level/BattleLinks.h"
 #include "battle/level/TQ_LevelPages.h"
 #include "engine/core/node.h"
@@ -10,16 +8,12 @@
 #include "engine/render/image.h"
 #include "engine/render/render_tweens.h"
 #include "engine/ui/button.h"
-#include "framework/language/LanguageMgr.h"
-#include "framework/sound/MusicUtil.h"
 #include "framework/view/ViewMgr.h"
-#include "game/mgr/TQ_Mgr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
 #include "ui/hud/TQ_TaskUI.h"
-#include "ui/links/ManagerHost.h"
 #include "ui/links/UiCalls.h"
 #include "ui/load/TQ_LoadUI.h"
 #include "ui/main/TQ_HeroUI.h"
@@ -69,15 +63,8 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
 }  // namespace
 
 void TQ_ScreenLinks::OnCreate() {
-    if constexpr (!std::is_base_of_v<Lumo::GameHost, TQ_Mgr>)
-        Lumo::SetHost(&engine::Single<ui::ManagerHost>());
     ConnectGameSeams();
     ConnectFightLinks();
-}
-
-void TQ_ScreenLinks::OnDestroy() {
-    auto* host = engine::CurrentWorld().FindSingle<ui::ManagerHost>();
-    if (host && Lumo::IsHost(host)) Lumo::SetHost(nullptr);
 }
 
 void TQ_ScreenLinks::ShowBattleScreen() {
@@ -89,11 +76,6 @@ void TQ_ScreenLinks::ShowBattleScreen() {
 
 void TQ_ScreenLinks::ConnectGameSeams() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
-    seams.refreshCurrencyLabels = [](Lumo::CostType type) { Lumo::ViewMgr::RefreshText(type); };
-    seams.showTip = [](std::string_view key) { ui::ShowTip(key); };
-    seams.playEffect = [](std::string_view clip) { ui::PlayEffect(clip); };
-    seams.playMusic = [](std::string_view clip) { Lumo::MusicUtil::Instance()->PlayBGMusic(clip); };
-    seams.setLanguage = [](int index) { Lumo::LanguageMgr::SetIndex(index); };
     seams.showLoading = [](bool show) {
         if (show) {
             Lumo::ViewMgr::ShowViewPage<TQ_LoadUI>();
@@ -104,10 +86,9 @@ void TQ_ScreenLinks::ConnectGameSeams() {
     seams.showLoadingProgress = [](float value) {
         WithPage<TQ_LoadUI>([&](TQ_LoadUI& page) { page.SetFill(value); });
     };
-    seams.startPlay = [] {
-        battle::StartBattle();
-        ShowBattleScreen();
-    };
+    // The fight starts here unless it connects its own start.
+    if (!seams.startFight) seams.startFight = [] { battle::StartBattle(); };
+    seams.showMainPages = ShowBattleScreen;
     seams.refreshUpgradePanel = [] { WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.RefreshUI(); }); };
     seams.showSevenDayButton = [](bool shown) {
         WithPage<TQ_UpgradeUI>([&](TQ_UpgradeUI& page) {
