@@ -31,6 +31,12 @@ TEST(BattleScreenShots, DISABLED_LoadingStartMinuteAndSettings) {
     ASSERT_TRUE(game.Tap("SettingBtn"));
     game.Run(1);
     Write(game, "settings");
+    ASSERT_TRUE(game.Tap("LanguageBtn"));
+    game.Run(0.2);
+    Write(game, "languages");
+    ASSERT_TRUE(game.Tap("item 3"));
+    game.Run(0.2);
+    Write(game, "korean");
 }
 
 // Later in a game: the shortcuts open, the hero tab open, money in the counters.
