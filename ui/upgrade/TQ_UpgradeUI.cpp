@@ -1,7 +1,5 @@
 #include "ui/upgrade/TQ_UpgradeUI.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "engine/core/node.h"
