@@ -59,6 +59,11 @@ void HidePage(LaterPage page) {
     SayMissing(PageName(page));
 }
 
+// Each page's feature replaces its line here with its SetLock.
+void SetLock(LaterPage page) {
+    SayMissing(PageName(page));
+}
+
 void RefreshCurrencyRedDots(int) {
     SayMissing("TQ_RedDotCtr");
 }

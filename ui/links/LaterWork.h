@@ -31,6 +31,9 @@ std::string_view PageName(LaterPage page);
 void ShowPage(LaterPage page);
 void ShowPage(LaterPage page, std::any argument);
 void HidePage(LaterPage page);
+// Re-evaluates the page's locks after a boss win or a claimed task (the seven-day event redraws
+// itself, its ChangeUI).
+void SetLock(LaterPage page);
 
 // The red-dot controller: the dots of the hero-point and ore currencies (Lumo::CostType order), and
 // of the summon kinds (equip 0, skill 1, partner 2).
