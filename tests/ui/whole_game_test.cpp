@@ -17,6 +17,7 @@
 #include "framework/feedback/HarmText.h"
 #include "framework/sound/MusicUtil.h"
 #include "framework/tool/GameTool.h"
+#include "services/ad/Morvel.h"
 #include "ui/hud/TQ_LevelUI.h"
 #include "ui/hud/TQ_TaskUI.h"
 #include "ui/links/Sprites.h"
@@ -36,6 +37,7 @@ constexpr double kFirstBossLimit = 90;  // seconds of play in which the first bo
 constexpr double kLossLimit = 120;      // seconds in which the second boss wins
 constexpr double kFarmLimit = 600;      // seconds of farming that buy the levels to win it
 constexpr double kFightLimit = 60;      // seconds a boss fight may take
+constexpr int kTenthLevel = 9;          // shown as 10
 
 std::optional<std::filesystem::path> ShotFolder() {
     const char* folder = std::getenv("DROVANTIL_SHOTS");
@@ -243,6 +245,25 @@ TEST_F(WholeGameTest, ANewPlayerFightsUpgradesLosesWinsAndComesBack) {
     EXPECT_GT(Hero().GetNode().Position().x, restartX) << "and the fight goes on";
     EXPECT_FALSE(Level().Enemys().empty());
     Picture("road-restart");
+}
+
+// From the level shown as ten, a boss win is followed a second later by an interstitial, once the
+// advertisement service's clock allows one; the fight goes on behind it.
+TEST_F(WholeGameTest, AWinFromTheTenthLevelOnBringsAnInterstitial) {
+    ASSERT_TRUE(game.OpenError().empty()) << game.OpenError();
+    Boot(game);
+    Save().Level = kTenthLevel;
+    Save().Wave = TQ_LevelUI::kBossWave;
+    Save().UpgradeInfos[kAttack].Value = "1000000000000000000000000000000";
+    Mgr().Save();
+    game.Restart();
+    Boot(game);
+    Ruvo::Ad::Morvel::Instance().ad->setAdLastTime(0);  // the gap after the service's start is over
+    EXPECT_FALSE(Shown("HouseAdCard"));
+    ASSERT_TRUE(game.RunUntil([&] { return Save().Level == kTenthLevel + 1; }, kFightLimit));
+    EXPECT_FALSE(Shown("HouseAdCard")) << "it waits a second";
+    ASSERT_TRUE(game.RunUntil([&] { return Shown("HouseAdCard"); }, 2));
+    Picture("road-interstitial");
 }
 
 }  // namespace
