@@ -218,6 +218,7 @@ TEST_F(WholeGameTest, ANewPlayerFightsUpgradesLosesWinsAndComesBack) {
     // The settings switch the sound and the language at once.
     ASSERT_TRUE(game.Tap("SettingBtn"));
     game.Run(0.5);
+    EXPECT_EQ(TQ_Mgr::OccludedMainWindowCount(), 1) << "the settings cover the main screen";
     ASSERT_TRUE(game.Tap("_effectMusicBtn"));
     EXPECT_FALSE(Lumo::MusicUtil::Instance()->MusicInfo.IsEffectMusic);
     ASSERT_TRUE(game.Tap("LanguageBtn"));
@@ -227,6 +228,7 @@ TEST_F(WholeGameTest, ANewPlayerFightsUpgradesLosesWinsAndComesBack) {
     ASSERT_TRUE(game.Tap("CloseBtn"));
     game.Run(0.5);
     EXPECT_FALSE(Shown("TQ_SettingUI"));
+    EXPECT_EQ(TQ_Mgr::OccludedMainWindowCount(), 0);
 
     // A restart carries on where the game stood.
     game.Run(1.5);  // past an autosave

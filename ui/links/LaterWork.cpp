@@ -64,6 +64,19 @@ void SetLock(LaterPage page) {
     SayMissing(PageName(page));
 }
 
+// Each page's feature replaces its line here with its refresh.
+void RefreshAtStart(LaterPage page) {
+    SayMissing(PageName(page));
+}
+
+void OpenLampChests() {
+    SayMissing(PageName(LaterPage::OtherUI));
+}
+
+void ReopenDungeonDetail() {
+    SayMissing(PageName(LaterPage::OtherUI));
+}
+
 void RefreshCurrencyRedDots(int) {
     SayMissing("TQ_RedDotCtr");
 }

@@ -68,6 +68,12 @@ void RefreshBossLocks() {
     WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.SetLock(); });
 }
 
+// The level's HUD takes the dungeon's place.
+void BackFromDungeon() {
+    Lumo::ViewMgr::HideViewPage<TQ_DungeonUI>();
+    Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>();
+}
+
 // The advertisement service decides whether one is shown; its close has nothing to do here.
 void ShowBossInterstitial() {
     if (auto& ad = Ruvo::Ad::Morvel::Instance().ad)
@@ -101,6 +107,10 @@ void TQ_ScreenLinks::ShowBattleScreen() {
     Lumo::ViewMgr::ShowViewPage<TQ_LevelUI>();
     Lumo::ViewMgr::ShowViewPage<TQ_UpgradeUI>();
     Lumo::ViewMgr::ShowViewPage<TQ_ChipAnimUI>();
+    later::RefreshAtStart(LaterPage::ShopUI);
+    later::RefreshAtStart(LaterPage::CollectionUI);
+    later::RefreshAtStart(LaterPage::DailyTaskUI);
+    later::RefreshAtStart(LaterPage::BlessingsUI);
 }
 
 void TQ_ScreenLinks::ConnectGameSeams() {
@@ -157,10 +167,13 @@ void TQ_ScreenLinks::ConnectFightLinks() {
     pages.RefreshLocks = RefreshBossLocks;
     pages.ShowTip = [](std::string_view key) { ui::ShowTip(key); };
     pages.ShowBossInterstitial = ShowBossInterstitial;
-    // The dungeon page's popups that follow these come with the dungeon page.
     pages.ShowDungeonFailed = [] {
-        Lumo::ViewMgr::HideViewPage<TQ_DungeonUI>();
-        Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>();
+        BackFromDungeon();
+        later::ReopenDungeonDetail();
     };
-    pages.ShowLampReward = pages.ShowDungeonFailed;
+    pages.ShowLampReward = [] {
+        BackFromDungeon();
+        later::OpenLampChests();
+        later::SetLock(LaterPage::DailyTask_7);
+    };
 }
