@@ -55,7 +55,8 @@ public:
     double TestDay = 0;
 
     // First boot step: the rule tables, the save record and, on the first start of a save, the
-    // language from the device's country; then the saved language.
+    // language from the device's country; then the saved language. Nothing when the record is
+    // already made.
     void LoadInfo() override;
     // Last boot step: the background, level and camera controllers (the level makes the hero and the
     // first wave), the task chain, the mine and hero controllers, the pages, the tutorial, the
