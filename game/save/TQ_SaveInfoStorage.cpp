@@ -59,8 +59,11 @@ bool InRange(int value, int low, int high) {
 }  // namespace
 
 std::string TQ_SaveInfo::ToJson() const {
-    save_json::Writer writer(LocalOffset());
-    return boost::json::serialize(writer.Write(*this));
+    // Room for a late game's record, so that the text is not moved as it grows.
+    constexpr std::size_t kExpectedSize = 64 * 1024;
+    save_json::Writer writer(LocalOffset(), kExpectedSize);
+    writer.Write(*this);
+    return writer.Take();
 }
 
 TQ_SaveInfo::ReadResult TQ_SaveInfo::FromJson(std::string_view text) {
