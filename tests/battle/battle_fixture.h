@@ -66,6 +66,10 @@ protected:
     }
 
     ~BattleTest() override {
+        // A fight that runs as it should writes no error: no missing skin, row or template.
+        for (const auto& line : world_->GetConsole().Lines()) {
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        }
         world_.reset();
         assets_.reset();
     }
