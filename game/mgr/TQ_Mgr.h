@@ -24,6 +24,7 @@
 
 class TQ_SaveInfo;
 class TQ_ReadJsonMgr;
+class TQ_SummonCtr;
 class TQ_TaskCtr;
 class TQ_UnlockCtr;
 class TQ_UpgradeCtr;
@@ -80,6 +81,7 @@ public:
     TQ_UpgradeCtr& UpgradeCtr();
     TQ_UnlockCtr& UnlockCtr();
     TQ_TaskCtr& TaskCtr();
+    TQ_SummonCtr& SummonCtr();
 
     // Test operations for a test panel; nothing in the game calls them.
     static std::string ChangeDataToD(std::string_view text);
@@ -107,6 +109,7 @@ private:
     engine::Ref<TQ_UpgradeCtr> upgradeCtr;
     engine::Ref<TQ_UnlockCtr> unlockCtr;
     engine::Ref<TQ_TaskCtr> taskCtr;
+    engine::Ref<TQ_SummonCtr> summonCtr;
     std::map<CreditId, Credit> _inFlight;
     CreditId _nextCredit = 1;
     std::string value = "10000";
