@@ -185,10 +185,14 @@ const TQ_SummonCtr::ItemPool& TQ_SummonCtr::Pool(SummonType type) const {
 }
 
 int TQ_SummonCtr::GetRanQuality(const DrawCardConfigData& drawCard) {
+    // RandomInt leaves out its upper end.
+    return QualityOfRoll(drawCard,
+                         engine::RandomInt(TQ_ConstInfo::SummonRanMin, TQ_ConstInfo::SummonRanMax + 1));
+}
+
+int TQ_SummonCtr::QualityOfRoll(const DrawCardConfigData& drawCard, int roll) {
     const std::array rarestFirst{drawCard.redWeight,    drawCard.cyanWeight, drawCard.orangeWeight,
                                  drawCard.purpleWeight, drawCard.blueWeight, drawCard.greenWeight};
-    // RandomInt leaves out its upper end.
-    int roll = engine::RandomInt(TQ_ConstInfo::SummonRanMin, TQ_ConstInfo::SummonRanMax + 1);
     int quality = kHighestQuality;
     for (int weight : rarestFirst) {
         if ((roll -= weight) <= 0) break;

@@ -59,6 +59,9 @@ public:
     // A quality from 1 to 7 against the row's weights, parts per million from the rarest down; white
     // takes what the six others leave.
     static int GetRanQuality(const DrawCardConfigData& drawCard);
+    // The quality of one roll from 1 to 1,000,000: a roll equal to a running sum of the weights
+    // belongs to the rarer quality.
+    static int QualityOfRoll(const DrawCardConfigData& drawCard, int roll);
     // An item of the kind of that quality, uniformly; or of the nearest lower quality that has any.
     // -1 when none has.
     int PickIndex(SummonType type, int quality) const;

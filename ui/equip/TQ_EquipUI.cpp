@@ -86,7 +86,8 @@ void TQ_EquipUI::Show(std::any obj) {
     ViewPage::Show(obj);
     if (const bool* weapon = std::any_cast<bool>(&obj)) engine::Single<ShownKind>().isWeapon = *weapon;
     for (auto& label : Attack) Bind(label, IsWeapon() ? "Attack" : "BaseHp");
-    if (!_itemValue && !_items.empty()) _itemValue = _items.front();
+    // The first cell unless the kind has an owned item, which RefreshUI then picks.
+    if (!_items.empty()) _itemValue = _items.front();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         if (_items[i]) _items[i]->SetInfo(FirstIndex() + static_cast<int>(i));
     }

@@ -61,6 +61,7 @@ private:
 
     engine::Ref<TQ_EquipItem> _item;
     std::vector<engine::Ref<TQ_EquipItem>> _items;
-    // The cell selected when nothing of the kind is equipped: the last owned cell.
+    // The cell selected when nothing of the kind is equipped: the last owned cell of the kind, or
+    // the first cell when it has none.
     engine::Ref<TQ_EquipItem> _itemValue;
 };
