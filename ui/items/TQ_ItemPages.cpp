@@ -1,8 +1,12 @@
 #include "ui/items/TQ_ItemPages.h"
 
+#include "engine/core/node.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/links/LaterWork.h"
+#include "ui/links/UiCalls.h"
 #include "ui/main/MenuType.h"
 #include "ui/main/TQ_MainUI.h"
 #include "ui/reward/TQ_CombatTextTips.h"
@@ -76,6 +80,12 @@ void RefreshSummonPage() {
 
 void RefreshSummonRedDots(SummonType kind) {
     later::RefreshSummonRedDots(static_cast<int>(kind));
+}
+
+void SetUsable(engine::Button& button, bool usable, std::string_view liveSprite) {
+    button.SetInteractable(usable);
+    if (auto* face = button.GetNode().Get<engine::Image>())
+        face->SetSprite(ui::FindSprite(usable ? liveSprite : "Btn_Grey"));
 }
 
 void OpenSummonTab() {

@@ -5,8 +5,13 @@
 // the main screen's Summon tab and the red dots of the main tabs. Written once so that every
 // caller says the same thing the same way.
 
+#include <string_view>
+
 #include "game/save/TQ_ConstInfo.h"
 
+namespace engine {
+class Button;
+}
 struct TQ_EquipmentInfo;
 struct TQ_SkillInfo;
 struct TQ_PetInfo;
@@ -35,5 +40,8 @@ void RefreshSummonPage();
 void RefreshSummonRedDots(SummonType kind);
 // The main screen on its Summon tab.
 void OpenSummonTab();
+
+// A button that can or cannot be used now: grey while it cannot, its own colour otherwise.
+void SetUsable(engine::Button& button, bool usable, std::string_view liveSprite);
 
 }  // namespace item_pages
