@@ -2,12 +2,18 @@
 // The real game on the driver: the scene opens, the boot runs, and the battle screen is up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
 #include "driver/driver.h"
+#include "engine/core/input.h"
 #include "engine/core/node.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/render/graphic.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/event_system.h"
 #include "framework/data/LoadDataMgr.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/manager/GameMgrBase.h"
@@ -73,6 +79,34 @@ protected:
         return *page;
     }
     bool Shown(std::string_view name) { return game.Find(name) != nullptr; }
+    // How many visible labels read exactly `text`.
+    int CountTexts(std::string_view text) {
+        const auto texts = game.VisibleTexts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+
+    engine::Vec2 ScreenCentre(const engine::Node& node) {
+        engine::Vec3 corners[4];
+        node.Rect()->WorldCorners(corners);
+        return game.World().Single<engine::RenderSystem>().View().ToScreen((corners[0] + corners[2]) / 2.0);
+    }
+    // A finger that stays down on a node until Release.
+    engine::Vec2 Press(std::string_view name) {
+        engine::Node* node = game.Find(name);
+        EXPECT_NE(node, nullptr) << name;
+        const engine::Vec2 at = ScreenCentre(*node);
+        game.World().GetInput().Down(0, at);
+        return at;
+    }
+    // Taps the middle of a node that has no name of its own; false when something else takes the press.
+    bool TapNode(const engine::Node& node) {
+        const engine::Vec2 at = ScreenCentre(node);
+        const engine::Graphic* hit = game.World().Single<engine::EventSystem>().Raycast(at);
+        if (!hit || !(&hit->GetNode() == &node || hit->GetNode().IsDescendantOf(node))) return false;
+        game.TapScreen(at);
+        return true;
+    }
+    void Release(engine::Vec2 at) { game.World().GetInput().Up(0, at); }
 
     playtest::Driver game;
 };

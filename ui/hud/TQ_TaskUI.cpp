@@ -49,7 +49,8 @@ void TQ_TaskUI::SetTaskBtn(bool b) {
 void TQ_TaskUI::RefreshUI(const std::string& value) {
     const int index = ui::Save().TaskIndex;
     ui::BindText(*TaskName, "Task" + std::to_string(index));
-    TaskDes->SetText(ui::Localised("TaskDesc" + std::to_string(index)) + value);
+    const std::string description = ui::Localised("TaskDesc" + std::to_string(index));
+    TaskDes->SetText(value.empty() || value.front() == ' ' ? description + value : description + " " + value);
     const auto& tasks = ui::Tables().taskConfigDatas;
     const auto task = tasks.find(kFirstMainTask + index);
     if (task == tasks.end() || task->second.rewards.size() < 2) return;

@@ -8,8 +8,6 @@
 #include "engine/render/image.h"
 #include "engine/render/render_tweens.h"
 #include "engine/ui/button.h"
-#include "framework/language/LanguageMgr.h"
-#include "framework/sound/MusicUtil.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
@@ -36,10 +34,15 @@ void WithPage(Action action) {
     if (Page* page = Lumo::ViewMgr::GetViewPage<Page>()) action(*page);
 }
 
-// Every lock of the battle screen that a first boss win or a claimed task may open.
-void RefreshScreenLocks() {
+// The locks of the battle screen that a claimed task may open.
+void RefreshTaskLocks() {
     WithPage<TQ_MainUI>([](TQ_MainUI& page) { page.SetLock(); });
     WithPage<TQ_HeroUI>([](TQ_HeroUI& page) { page.SetLock(); });
+}
+
+// A first boss win may open those and the upgrade panel's shortcuts.
+void RefreshBossLocks() {
+    RefreshTaskLocks();
     WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.SetLock(); });
 }
 
@@ -75,11 +78,6 @@ void TQ_ScreenLinks::ShowBattleScreen() {
 
 void TQ_ScreenLinks::ConnectGameSeams() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
-    seams.refreshCurrencyLabels = [](Lumo::CostType type) { Lumo::ViewMgr::RefreshText(type); };
-    seams.showTip = [](std::string_view key) { ui::ShowTip(key); };
-    seams.playEffect = [](std::string_view clip) { ui::PlayEffect(clip); };
-    seams.playMusic = [](std::string_view clip) { Lumo::MusicUtil::Instance()->PlayBGMusic(clip); };
-    seams.setLanguage = [](int index) { Lumo::LanguageMgr::SetIndex(index); };
     seams.showLoading = [](bool show) {
         if (show) {
             Lumo::ViewMgr::ShowViewPage<TQ_LoadUI>();
@@ -90,17 +88,16 @@ void TQ_ScreenLinks::ConnectGameSeams() {
     seams.showLoadingProgress = [](float value) {
         WithPage<TQ_LoadUI>([&](TQ_LoadUI& page) { page.SetFill(value); });
     };
-    seams.startPlay = [] {
-        battle::StartBattle();
-        ShowBattleScreen();
-    };
+    // The fight starts here unless it connects its own start.
+    if (!seams.startFight) seams.startFight = [] { battle::StartBattle(); };
+    seams.showMainPages = ShowBattleScreen;
     seams.refreshUpgradePanel = [] { WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.RefreshUI(); }); };
     seams.showSevenDayButton = [](bool shown) {
         WithPage<TQ_UpgradeUI>([&](TQ_UpgradeUI& page) {
             if (page.DailyTask_7) page.DailyTask_7->GetNode().SetActive(shown && ui::IsUnlocked("SevenTask"));
         });
     };
-    seams.refreshLocks = RefreshScreenLocks;
+    seams.refreshLocks = RefreshTaskLocks;
     seams.showTaskBar = [] { Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>(); };
     seams.setTaskButton = [](bool enabled) {
         WithPage<TQ_TaskUI>([&](TQ_TaskUI& page) { page.SetTaskBtn(enabled); });
@@ -132,7 +129,7 @@ void TQ_ScreenLinks::ConnectFightLinks() {
         });
     };
     pages.ClaimGold = FlyGold;
-    pages.RefreshLocks = RefreshScreenLocks;
+    pages.RefreshLocks = RefreshBossLocks;
     pages.ShowTip = [](std::string_view key) { ui::ShowTip(key); };
     // The dungeon page's popups that follow these come with the dungeon page.
     pages.ShowDungeonFailed = [] {

@@ -3,6 +3,9 @@
 // framework's settings page, with this game's labels, opened on the language in use.
 #include <boost/describe.hpp>
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/object.h"
 #include "framework/sound/PausePanel.h"
 
@@ -12,6 +15,10 @@ class Text;
 
 class TQ_SettingUI : public Lumo::PausePanel {
 public:
+    // Each language under its own name, in the table's column order.
+    static constexpr std::array<std::string_view, 5> kLanguageNames{"简体中文", "English", "繁體中文",
+                                                                    "한국어", "日本語"};
+
     engine::Ref<engine::Text> Setting, SFX, Music, shake, Language;
 
     void PoolAwake() override;
