@@ -19,7 +19,6 @@
 #include "game/mgr/TQ_Mgr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "game/save/TQ_SaveInfo.h"
-#include "game/summon/TQ_CollectSeams.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/ItemRecords.h"
 #include "ui/links/UiCalls.h"
@@ -157,13 +156,13 @@ void TQ_SummonUI::BuyWithGems(int kind, int count, std::string_view gems) {
 void TQ_SummonUI::WatchAdToSummon(int kind) {
     CloseLookAdTips();
     engine::Ref<TQ_SummonUI> self(this);
-    CollectRewardedAd(std::string(kAdScene), std::string(kAdPositions[static_cast<std::size_t>(kind)]),
-                      [self, kind] {
-                          if (!self) return;
-                          const int size = ui::Save().AdSummonCount[static_cast<std::size_t>(kind)];
-                          ui::Mgr().SummonCtr().Summon(KindOf(kind), size, true);
-                          self->SetLookAdTips(kind);
-                      });
+    ui::Mgr().LookSucceedVideo(std::string(kAdScene),
+                               std::string(kAdPositions[static_cast<std::size_t>(kind)]), [self, kind] {
+                                   if (!self) return;
+                                   const int size = ui::Save().AdSummonCount[static_cast<std::size_t>(kind)];
+                                   ui::Mgr().SummonCtr().Summon(KindOf(kind), size, true);
+                                   self->SetLookAdTips(kind);
+                               });
 }
 
 void TQ_SummonUI::RefreshUI() {

@@ -29,7 +29,7 @@ TEST(CollectShotsPictures, DISABLED_SummonEquipmentAndHandbook) {
     ASSERT_TRUE(game.OpenError().empty()) << game.OpenError();
     screen_test::Boot(game);
     AdHost ads;
-    Lumo::SetHost(&ads);
+    ads.Stand();
     TQ_SaveInfo& save = *TQ_Mgr::Instance().Info;
     for (const char* key : {"ShopEquip", "ShopSkill", "ShopPartner"}) {
         const UnlockType& step = save.UnlockInfos.at(key).Unlock.at(0);
@@ -74,7 +74,7 @@ TEST(CollectShotsPictures, DISABLED_SummonEquipmentAndHandbook) {
     Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>();
     game.Run(1);
     write("handbook");
-    Lumo::SetHost(nullptr);
+    ads.Leave();
 }
 
 }  // namespace
