@@ -53,6 +53,13 @@ private:
     Lumo::GameHost* game_ = nullptr;
 };
 
+// Meets the first unlock step of a feature key.
+inline void OpenFeature(TQ_SaveInfo& save, std::string_view key) {
+    const UnlockType& step = save.UnlockInfos.at(std::string(key)).Unlock.at(0);
+    if (step.UnlockId == "MainFieldState") save.BossFinish.push_back(step.UnlockValue);
+    if (step.UnlockId == "MainTaskId") save.TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
+}
+
 class CollectTest : public screen_test::ScreenTest {
 protected:
     void SetUp() override {
@@ -66,12 +73,7 @@ protected:
         ads.Stand();
     }
 
-    // Meets the first unlock step of a feature key.
-    void Open(std::string_view key) {
-        const UnlockType& step = Save().UnlockInfos.at(std::string(key)).Unlock.at(0);
-        if (step.UnlockId == "MainFieldState") Save().BossFinish.push_back(step.UnlockValue);
-        if (step.UnlockId == "MainTaskId") Save().TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
-    }
+    void Open(std::string_view key) { OpenFeature(Save(), key); }
     void SetGems(std::string gems) { Save().Gem = std::move(gems); }
 
     // The text of the first active label of that name (or path), or empty.

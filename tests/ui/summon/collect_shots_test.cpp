@@ -31,11 +31,7 @@ TEST(CollectShotsPictures, DISABLED_SummonEquipmentAndHandbook) {
     AdHost ads;
     ads.Stand();
     TQ_SaveInfo& save = *TQ_Mgr::Instance().Info;
-    for (const char* key : {"ShopEquip", "ShopSkill", "ShopPartner"}) {
-        const UnlockType& step = save.UnlockInfos.at(key).Unlock.at(0);
-        if (step.UnlockId == "MainFieldState") save.BossFinish.push_back(step.UnlockValue);
-        if (step.UnlockId == "MainTaskId") save.TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
-    }
+    for (const char* key : {"ShopEquip", "ShopSkill", "ShopPartner"}) OpenFeature(save, key);
     save.Gem = "100000";
     auto write = [&](const std::string& name) {
         std::string error;
