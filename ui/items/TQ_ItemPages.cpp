@@ -1,9 +1,13 @@
 #include "ui/items/TQ_ItemPages.h"
 
+#include "battle/level/BattleLinks.h"
+#include "battle/level/TQ_LevelPages.h"
 #include "engine/core/node.h"
+#include "engine/core/world.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Seams.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/links/LaterWork.h"
 #include "ui/links/UiCalls.h"
@@ -31,9 +35,26 @@ void Set(const Record& record) {
     WithPage<TQ_EnhanceAllUI>([&](TQ_EnhanceAllUI& page) { page.SetEnhanceItem(record); });
 }
 
+// Runs `more` after what the seam did before.
+void ChainAfter(std::function<void()>& seam, std::function<void()> more) {
+    seam = [before = std::move(seam), more = std::move(more)] {
+        if (before) before();
+        more();
+    };
+}
+
 }  // namespace
 
 namespace item_pages {
+
+void FollowGameEvents() {
+    auto setLock = [] { WithPage<TQ_SummonUI>([](TQ_SummonUI& page) { page.SetLock(); }); };
+    TQ_Seams& seams = engine::Single<TQ_Seams>();
+    ChainAfter(seams.refreshLocks, setLock);
+    ChainAfter(battle::Pages().RefreshLocks, setLock);
+    ChainAfter(seams.refreshAfterDailyReset,
+               [] { WithPage<TQ_SummonUI>([](TQ_SummonUI& page) { page.RefreshAdCountUI(); }); });
+}
 
 void RememberCombatPower() {
     WithPage<TQ_CombatTextTips>([](TQ_CombatTextTips& page) { page.SetNum(); });

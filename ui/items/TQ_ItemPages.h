@@ -18,6 +18,11 @@ struct TQ_PetInfo;
 
 namespace item_pages {
 
+// Lets the summon page follow what the rules and the fight report: the features that a claimed
+// task or a first boss win opens, and the day's refill of advertisement summons. Once per world,
+// before the boot.
+void FollowGameEvents();
+
 // The combat power before a change, and the toast of the change after it.
 void RememberCombatPower();
 void ShowCombatPowerChange();

@@ -66,6 +66,7 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
 void TQ_ScreenLinks::OnCreate() {
     ConnectGameSeams();
     ConnectFightLinks();
+    item_pages::FollowGameEvents();
 }
 
 void TQ_ScreenLinks::ShowBattleScreen() {

@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/level/BattleLinks.h"
-#include "battle/level/TQ_LevelPages.h"
 #include "engine/core/node.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -17,7 +15,6 @@
 #include "framework/view/ViewMgr.h"
 #include "framework/widgets/TweenTimerTool.h"
 #include "game/mgr/TQ_Mgr.h"
-#include "game/mgr/TQ_Seams.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/ItemRecords.h"
@@ -44,14 +41,6 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 
 void SetShown(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
-}
-
-// Runs `more` after what the seam did before.
-void ChainAfter(std::function<void()>& seam, std::function<void()> more) {
-    seam = [before = std::move(seam), more = std::move(more)] {
-        if (before) before();
-        more();
-    };
 }
 
 // Minutes and seconds, two digits each: 04:59.
@@ -112,22 +101,6 @@ void TQ_SummonUI::PoolAwake() {
     RefreshUI();
     CheckLookAdTips();
     SetLock();
-    FollowGameEvents();
-}
-
-// Once made, the page follows the day's refill of advertisement summons and the features that a
-// boss win or a claimed task opens.
-void TQ_SummonUI::FollowGameEvents() {
-    engine::Ref<TQ_SummonUI> self(this);
-    TQ_Seams& seams = engine::Single<TQ_Seams>();
-    ChainAfter(seams.refreshAfterDailyReset, [self] {
-        if (self) self->RefreshAdCountUI();
-    });
-    auto setLock = [self] {
-        if (self) self->SetLock();
-    };
-    ChainAfter(seams.refreshLocks, setLock);
-    ChainAfter(battle::Pages().RefreshLocks, setLock);
 }
 
 void TQ_SummonUI::BindButtons(int kind, const std::vector<engine::Ref<engine::Button>>& buttons) {
