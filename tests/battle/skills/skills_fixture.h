@@ -14,6 +14,10 @@ namespace battle::testing {
 
 class SkillsTest : public BattleTest {
 protected:
+    // The game's manager is held back from its boot, which would load a fresh record over the one
+    // the test prepares: the fight is all these tests need.
+    SkillsTest() { TQ_Mgr::Instance().GetNode().SetActive(false); }
+
     static constexpr const char* kToughHp = "1000000";
     // A squared distance far outside any reach.
     static constexpr double kFar = 10000;

@@ -1,8 +1,7 @@
 #pragma once
-// The fight with the skill bar where the upgrade panel has it, driven by taps: a scene of the page
-// manager's layers, the fight on the real tables and templates, and the bar taken into the first
-// layer. The save record can be prepared before the fight starts. The wave of the first level's
-// fourth row stands still in reach of the skills, tough and harmless, and the hero does not shoot.
+// The real game on the driver, booted, with the skill bar on its upgrade panel, driven by taps. The
+// save record is prepared once the game is up, as the skill pages would change it, and the wave stands
+// still in reach of the skills, tough and harmless, while the hero does not shoot.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,7 +30,7 @@ class SkillBarTest : public ::testing::Test {
 protected:
     using Prepare = std::function<void(TQ_SaveInfo&)>;
 
-    // Opens the scene; `prepare` sees the save record after it is loaded and before the fight starts.
+    // Opens and boots the game, then lets `prepare` change the save record and redraws the bar.
     void Open(Prepare prepare = {}, bool pictures = false);
     playtest::Driver& Game() { return *game_; }
 
@@ -48,15 +47,9 @@ protected:
     void HealWave();
     // The level controller's call at a fight transition.
     void RefreshFromFight(float delay);
-    // How often a tap on an empty slot asked for the skill page.
-    int skillPageRequests = 0;
 
 private:
     std::unique_ptr<playtest::Driver> game_;
 };
-
-// Opens the scene in a world; for the driver's openScene.
-bool OpenSkillBarScene(engine::World& world, const std::function<void(TQ_SaveInfo&)>& prepare,
-                       std::string* error);
 
 }  // namespace skillbar::testing

@@ -4,12 +4,15 @@
 #include "engine/core/node.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "framework/language/LanguageMgr.h"
+#include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
 #include "skillbar_fixture.h"
+#include "ui/main/TQ_HeroUI.h"
 #include "ui/skillbar/TQ_SkillBar.h"
 
 namespace skillbar::testing {
@@ -22,6 +25,12 @@ void TwoEquipped(TQ_SaveInfo& save) {
 
 const SkillDataConfigData& FirstRow(int skill) {
     return *TQ_SkillBase::LevelRow(std::to_string(101 + skill), 0);
+}
+
+// The hero tab is open on its skill page.
+bool SkillPageOpen() {
+    TQ_HeroUI* hero = Lumo::ViewMgr::GetViewPage<TQ_HeroUI>();
+    return hero && hero->IsShown() && hero->Skill && hero->Skill->isOn;
 }
 
 TEST_F(SkillBarTest, ATapCastsTheSkill_TheSlotIsInUseForItsLifetimeThenCoolsDownForItsCooldown) {
@@ -89,8 +98,10 @@ TEST_F(SkillBarTest, ALockedSlotTellsHowItOpensAndAnEmptySlotLeadsToTheSkillPage
     ASSERT_FALSE(hint.empty());
     EXPECT_TRUE(Game().SeesText(Lumo::LanguageMgr::GetLanguage(hint))) << hint;
     EXPECT_TRUE(Live().empty());
+    EXPECT_FALSE(SkillPageOpen());
     ASSERT_TRUE(Game().Tap("Slot2"));
-    EXPECT_EQ(skillPageRequests, 1);
+    Game().Run(0.6);
+    EXPECT_TRUE(SkillPageOpen());
     EXPECT_TRUE(Live().empty());
 }
 
@@ -109,9 +120,11 @@ TEST_F(SkillBarTest, AFightTransitionTakesEverySkillBack_AndASlotEmptiedWhileIts
     EXPECT_FALSE(first->GetNode().ActiveSelf());
     EXPECT_FALSE(MaskShown(0));
     EXPECT_FALSE(MaskShown(1));
-    ASSERT_TRUE(Game().Tap("Slot0"));
-    EXPECT_EQ(skillPageRequests, 1);
     ASSERT_TRUE(Game().Tap("Slot1")) << "ready again at once, without its cooldown";
+    EXPECT_FALSE(SkillPageOpen());
+    ASSERT_TRUE(Game().Tap("Slot0"));
+    Game().Run(0.6);
+    EXPECT_TRUE(SkillPageOpen());
     EXPECT_EQ(Live(), (std::vector<std::string>{"TQ_Skill2"}));
 }
 
