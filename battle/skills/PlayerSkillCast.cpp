@@ -10,22 +10,27 @@
 
 namespace battle {
 
+void StartPlayerSkill(Lumo::PoolBase& skill, const TQ_HeroInfo& hero) {
+    auto* heroSkill = dynamic_cast<TQ_PlayerSkillBase*>(&skill);
+    if (!heroSkill) {
+        skill.EnqueueSelf();
+        return;
+    }
+    heroSkill->Info = hero;
+    heroSkill->Init();
+}
+
 TQ_PlayerSkillBase* CreatePlayerSkill() {
-    TQ_PlayerBase* hero = Level().Player();
+    TQ_PlayerBase* player = Level().Player();
     const TQ_SaveInfo& save = Save();
     const int index = save.HeroIndex;
-    if (!hero || index < 0 || index >= static_cast<int>(save.HeroInfos.size())) return nullptr;
+    if (!player || index < 0 || index >= static_cast<int>(save.HeroInfos.size())) return nullptr;
     Lumo::PoolBase* taken =
-        Lumo::PoolMgr::GetPoolPre(TQ_PlayerSkillBase::PoolKey(index), &hero->GetNode(), true);
-    auto* skill = dynamic_cast<TQ_PlayerSkillBase*>(taken);
-    if (!skill) {
-        if (taken) taken->EnqueueSelf();
-        return nullptr;
-    }
-    skill->GetNode().SetLocalPosition({0, 0, 0});
-    skill->Info = save.HeroInfos[static_cast<std::size_t>(index)];
-    skill->Init();
-    return skill;
+        Lumo::PoolMgr::GetPoolPre(TQ_PlayerSkillBase::PoolKey(index), &player->GetNode(), true);
+    if (!taken) return nullptr;
+    taken->GetNode().SetLocalPosition({0, 0, 0});
+    StartPlayerSkill(*taken, save.HeroInfos[static_cast<std::size_t>(index)]);
+    return dynamic_cast<TQ_PlayerSkillBase*>(taken);
 }
 
 }  // namespace battle

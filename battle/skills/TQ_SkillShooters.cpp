@@ -45,8 +45,11 @@ void TQ_Skill1::Shoot(TQ_EnemyBase& target) {
 void TQ_Skill2::Init() {
     TQ_SkillBase::Init();
     _index = 0;
+    // A coin of the last cast may still be on its way: it is called back with the others.
     for (const auto& coin : Coins) {
-        if (coin) HidePiece(coin->GetNode());
+        if (!coin) continue;
+        engine::tween::KillTweensOf(coin->GetNode());
+        HidePiece(coin->GetNode());
     }
 }
 

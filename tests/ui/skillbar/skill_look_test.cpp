@@ -1,6 +1,6 @@
 // Every skill as a player sees it, caught in the middle of its cast: something of it must be on
 // screen. Set DROVANTIL_SKILL_SHOTS to a folder to keep the pictures (Skill_01.png .. Skill_20.png,
-// HeroSkill_1.png .. HeroSkill_4.png, SkillBar.png).
+// HeroSkill_1.png .. HeroSkill_4.png, SkillBar.png, SkillBar_busy.png and the switch in each language).
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,6 +41,8 @@ int DrawnPieces(const engine::Node& skill) {
 
 class SkillLook : public SkillBarTest {
 protected:
+    // Pictures are drawn only when they are kept; what is on screen is judged without them.
+    static bool Pictures() { return std::getenv("DROVANTIL_SKILL_SHOTS") != nullptr; }
     void Shoot(const std::string& name) {
         const char* folder = std::getenv("DROVANTIL_SKILL_SHOTS");
         if (!folder) return;
@@ -50,7 +52,7 @@ protected:
 };
 
 TEST_F(SkillLook, EverySkillShowsItselfInTheMiddleOfItsCast) {
-    Open([](TQ_SaveInfo& save) { save.SkillIndex = {0, 1, 2, TQ_SkillBar::kEmptySlot}; }, true);
+    Open([](TQ_SaveInfo& save) { save.SkillIndex = {0, 1, 2, TQ_SkillBar::kEmptySlot}; }, Pictures());
     Shoot("SkillBar");
     // The second slot cooling down and the first in use.
     ASSERT_TRUE(Game().Tap("Slot1"));
@@ -79,7 +81,7 @@ TEST_F(SkillLook, EverySkillShowsItselfInTheMiddleOfItsCast) {
 }
 
 TEST_F(SkillLook, EveryHeroShowsItsOwnSkill) {
-    Open({}, true);
+    Open({}, Pictures());
     for (int hero = 0; hero < 4; ++hero) {
         SCOPED_TRACE("hero " + std::to_string(hero + 1));
         HealWave();
@@ -96,7 +98,7 @@ TEST_F(SkillLook, EveryHeroShowsItsOwnSkill) {
 }
 
 TEST_F(SkillLook, TheAutoSwitchReadsInEveryLanguage) {
-    Open({}, true);
+    Open({}, Pictures());
     engine::Text& label = *Bar().AutoSkillText;
     for (int language = 0; language < Lumo::LanguageMgr::kLanguageCount; ++language) {
         SCOPED_TRACE("language " + std::to_string(language));

@@ -95,7 +95,7 @@ TEST_F(SkillBarTest, ALockedSlotTellsHowItOpensAndAnEmptySlotLeadsToTheSkillPage
     ASSERT_TRUE(Game().Tap("Slot3"));
     Game().Run(0.2);
     const std::string hint = TQ_Mgr::Instance().UnlockCtr().GetUnlockDesc("SkillPos", 3);
-    ASSERT_FALSE(hint.empty());
+    ASSERT_TRUE(Lumo::LanguageMgr::HasKey(hint)) << hint;
     EXPECT_TRUE(Game().SeesText(Lumo::LanguageMgr::GetLanguage(hint))) << hint;
     EXPECT_TRUE(Live().empty());
     EXPECT_FALSE(SkillPageOpen());
