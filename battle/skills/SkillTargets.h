@@ -23,7 +23,7 @@ std::vector<TQ_EnemyTarget> AliveWithin(engine::Vec3 from, double reach);
 // Strikes every enemy of the list, dead ones too (they ignore it), walking it by position and
 // reading its length again at every step: a kill that ends a wave carries the walk on into the next
 // wave's units from the next position, and a kill that takes an enemy out of the list skips the one
-// that moves into its place. Nothing is struck twice by a position that no longer exists.
+// that moves into its place. The walk ends at the end of the list as it is then.
 void StrikeEachByPosition(const std::function<void(TQ_EnemyBase&)>& strike);
 // Strikes every enemy that was in the list when the strike began, once each; enemies that a kill
 // brings in are left for the next strike.

@@ -38,7 +38,6 @@ public:
 
     // Seconds the object lives from the cast.
     float GetTargetTime() const { return _targetTime; }
-    float Elapsed() const { return _time; }
 
     BOOST_DESCRIBE_CLASS(TQ_SkillObject, (Lumo::PoolBase), (), (), ())
 

@@ -125,7 +125,7 @@ void TQ_SkillBar::BindSlot(int index) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     const int entry = Entry(index);
-    const bool equipped = entry != kEmptySlot && entry < static_cast<int>(_info->SkillInfos.size());
+    const bool equipped = entry >= 0 && entry < static_cast<int>(_info->SkillInfos.size());
     if (slot.frame) {
         slot.frame->SetSprite(FindSprite(
             equipped ? "QualityBg_" + std::to_string(SkillQuality(_info->SkillInfos[entry])) : kSlotFrame));
@@ -173,7 +173,7 @@ void TQ_SkillBar::Cast(int index) {
     if (index < 0 || index >= static_cast<int>(_slots.size())) return;
     Slot& slot = _slots[static_cast<std::size_t>(index)];
     const int entry = Entry(index);
-    if (!slot.button || !slot.button->IsInteractable() || entry == kEmptySlot) return;
+    if (!slot.button || !slot.button->IsInteractable()) return;
     if (entry < 0 || entry >= static_cast<int>(_info->SkillInfos.size())) return;
     // The cooldown is the one of the skill that was cast, whatever the slot holds when it ends.
     const TQ_SkillInfo& record = _info->SkillInfos[static_cast<std::size_t>(entry)];
