@@ -7,6 +7,9 @@
 
 #include "engine/core/console.h"
 #include "engine/core/world.h"
+#include "framework/view/ViewMgr.h"
+#include "ui/handbook/TQ_CollectionUI.h"
+#include "ui/summon/TQ_SummonUI.h"
 
 namespace {
 
@@ -48,6 +51,11 @@ std::string_view PageName(LaterPage page) {
 
 // Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
+    switch (page) {
+        case LaterPage::SummonUI: Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>(); return;
+        case LaterPage::CollectionUI: Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>(); return;
+        default: break;
+    }
     SayMissing(PageName(page));
 }
 
@@ -56,6 +64,11 @@ void ShowPage(LaterPage page, std::any) {
 }
 
 void HidePage(LaterPage page) {
+    switch (page) {
+        case LaterPage::SummonUI: Lumo::ViewMgr::HideViewPage<TQ_SummonUI>(); return;
+        case LaterPage::CollectionUI: Lumo::ViewMgr::HideViewPage<TQ_CollectionUI>(); return;
+        default: break;
+    }
     SayMissing(PageName(page));
 }
 
@@ -91,10 +104,6 @@ void SetTerritoryGuide(int) {
 
 void ChargeGuide(int) {
     SayMissing("TQ_GuideCtr");
-}
-
-void CastSkill(int) {
-    SayMissing("TQ_SkillBase");
 }
 
 // Until the sign-in page is built there is nothing to sign, and its shortcut stays hidden.
