@@ -80,15 +80,16 @@ protected:
     int DamageNumbers() {
         return static_cast<int>(game.World().SceneRoot().GetAllInChildren<Lumo::HarmText>().size());
     }
+    // Whether an enemy of the wave has fewer hit points than it came with.
     bool EnemyHurt() {
         for (const auto& enemy : Level().Enemys())
-            if (enemy && Lumo::GameTool::IsOrReduceStrings(enemy->MaxHp(), enemy->Hp()) &&
-                enemy->Hp() != enemy->MaxHp())
+            if (enemy && enemy->Hp() != enemy->MaxHp() &&
+                Lumo::GameTool::IsOrReduceStrings(enemy->MaxHp(), enemy->Hp()))
                 return true;
         return false;
     }
 
-    // Holds a row's Enhance until the gold runs short; the levels it bought.
+    // Holds a row's Enhance for `seconds`; the levels it bought while the gold lasted.
     int HoldEnhance(int row, double seconds) {
         TQ_UpgradeItem& item = *PageOf<TQ_UpgradeUI>().GetUpgradeItem(row);
         const int before = Save().UpgradeInfos[row].Level;
@@ -97,6 +98,9 @@ protected:
         button.Rect()->WorldCorners(corners);
         const engine::Vec2 finger =
             game.World().Single<engine::RenderSystem>().View().ToScreen((corners[0] + corners[2]) / 2.0);
+        const engine::Graphic* hit = game.World().Single<engine::EventSystem>().Raycast(finger);
+        EXPECT_TRUE(hit && (&hit->GetNode() == &button || hit->GetNode().IsDescendantOf(button)))
+            << "something covers the Enhance button of row " << row;
         game.World().GetInput().Down(0, finger);
         game.Run(seconds);
         game.World().GetInput().Up(0, finger);
