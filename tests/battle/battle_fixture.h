@@ -168,6 +168,8 @@ private:
         pages.RefreshLocks = note("RefreshLocks");
         pages.ShowTip = [this](std::string_view key) { log.calls.push_back("Tip:" + std::string(key)); };
         pages.ShowBossInterstitial = note("Interstitial");
+        pages.ShowLampReward = note("LampReward");
+        pages.ShowDungeonFailed = note("DungeonFailed");
     }
 
     engine::ManualClock clock_;

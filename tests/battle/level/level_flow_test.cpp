@@ -181,5 +181,23 @@ TEST_F(LevelFlow, BackFromADungeonTheSavedWaveResumesWithAFreshTimeBar) {
     EXPECT_EQ(log.Count("SetModeState0"), 1);
 }
 
+TEST_F(LevelFlow, ALossInADungeonLeavesTheLevelAsItWasAndPaysLampChestsOnly) {
+    Start(2, 3);
+    for (bool withChests : {false, true}) {
+        Level().ClearEnemys();
+        Level().SetDungeon(true);
+        Level().LampReward = withChests ? std::vector<std::string>{"box"} : std::vector<std::string>{};
+        Hero().Harm("1000000", false);
+        EXPECT_FALSE(Level().IsFail()) << "no farming after a dungeon";
+        EXPECT_EQ(Save().Wave, 3);
+        Run(1.6);
+        EXPECT_FALSE(Level().IsDungeon());
+        EXPECT_EQ(log.Count("LampReward"), withChests ? 1 : 0);
+        EXPECT_EQ(log.Count("DungeonFailed"), 1);
+        EXPECT_EQ(Alive().size(), 4u) << "the level's wave 3 again";
+        EXPECT_FALSE(Hero().GetIsDie());
+    }
+}
+
 }  // namespace
 }  // namespace battle::testing
