@@ -7,6 +7,9 @@
 
 #include "engine/core/console.h"
 #include "engine/core/world.h"
+#include "framework/view/ViewMgr.h"
+#include "ui/dungeon/TQ_OtherUI.h"
+#include "ui/territory/TQ_TerritoryUI.h"
 
 namespace {
 
@@ -48,7 +51,11 @@ std::string_view PageName(LaterPage page) {
 
 // Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
-    SayMissing(PageName(page));
+    switch (page) {
+        case LaterPage::OtherUI: Lumo::ViewMgr::ShowViewPage<TQ_OtherUI>(); return;
+        case LaterPage::TerritoryUI: Lumo::ViewMgr::ShowViewPage<TQ_TerritoryUI>(); return;
+        default: SayMissing(PageName(page));
+    }
 }
 
 void ShowPage(LaterPage page, std::any) {
@@ -56,7 +63,11 @@ void ShowPage(LaterPage page, std::any) {
 }
 
 void HidePage(LaterPage page) {
-    SayMissing(PageName(page));
+    switch (page) {
+        case LaterPage::OtherUI: Lumo::ViewMgr::HideViewPage<TQ_OtherUI>(); return;
+        case LaterPage::TerritoryUI: Lumo::ViewMgr::HideViewPage<TQ_TerritoryUI>(); return;
+        default: SayMissing(PageName(page));
+    }
 }
 
 void RefreshCurrencyRedDots(int) {
