@@ -227,10 +227,8 @@ void TQ_OtherUI::OpenDungeonUI(int index) {
         DungeonKeyCount[i]->GetNode().SetActive(keys && i == slot);
         if (i == slot) SetText(DungeonKeyCount[i], Entries(save.KeyCount[slot]));
     }
-    if (DungeonAdCount) {
-        DungeonAdCount->GetNode().SetActive(!keys);
-        SetText(DungeonAdCount, Entries(save.AdCount[slot]));
-    }
+    ShowParent(DungeonAdCount, !keys);
+    SetText(DungeonAdCount, Entries(save.AdCount[slot]));
     RefreshDungeonUI();
 }
 
