@@ -40,6 +40,23 @@ engine::Text* HudCounter(TQ_LevelUI& hud, DungeonType type) {
     return nullptr;
 }
 
+// The popups that end a run belong to the dungeon page, which the run's entry closed: its tab opens
+// again under them.
+template <class Action>
+void WithDungeonTab(Action action) {
+    TQ_OtherUI* page = Lumo::ViewMgr::GetViewPage<TQ_OtherUI>();
+    if (!page) return;
+    if (!page->IsShown()) {
+        TQ_MainUI* main = Lumo::ViewMgr::GetViewPage<TQ_MainUI>();
+        if (main && main->IsShown()) {
+            main->SelectMenu(MenuType::Other);
+        } else {
+            page->Show();
+        }
+    }
+    action(*page);
+}
+
 }  // namespace
 
 void TQ_DungeonLinks::OnCreate() {
@@ -59,13 +76,13 @@ void TQ_DungeonLinks::OnCreate() {
         Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>();
     };
     pages.OpenRewardUI = [](DungeonType type, int difficulty) {
-        WithPage<TQ_OtherUI>([&](TQ_OtherUI& page) { page.OpenRewardUI(type, difficulty); });
+        WithDungeonTab([&](TQ_OtherUI& page) { page.OpenRewardUI(type, difficulty); });
     };
     pages.OpenReward2UI = [](const std::vector<std::string>& chests) {
-        WithPage<TQ_OtherUI>([&](TQ_OtherUI& page) { page.OpenReward2UI(chests); });
+        WithDungeonTab([&](TQ_OtherUI& page) { page.OpenReward2UI(chests); });
     };
     pages.OpenDungeonUI = [](DungeonType type) {
-        WithPage<TQ_OtherUI>([&](TQ_OtherUI& page) { page.OpenDungeonUI(static_cast<int>(type)); });
+        WithDungeonTab([&](TQ_OtherUI& page) { page.OpenDungeonUI(static_cast<int>(type)); });
     };
 
     TQ_Seams& seams = engine::Single<TQ_Seams>();
