@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/camera/TQ_BgCtr.h"
+#include "battle/camera/TQ_CameraCtr.h"
+#include "battle/level/TQ_LevelCtr.h"
 #include "engine/assets/assets.h"
 #include "engine/core/console.h"
 #include "engine/core/registry.h"
@@ -84,6 +87,8 @@ int& TQ_Mgr::OccludedMainWindowCount() {
 }
 
 void TQ_Mgr::LoadInfo() {
+    // One record a run: a record made before the boot step ran stays the game's.
+    if (Info) return;
     engine::World& world = GetWorld();
     TQ_ReadJsonMgr& tables = world.Single<TQ_ReadJsonMgr>();
     engine::Assets& assets = world.GetAssets();
@@ -110,7 +115,10 @@ void TQ_Mgr::LoadInfo() {
 }
 
 void TQ_Mgr::LoadGame() {
-    CallSeam(Seams().startFight);
+    BgCtr().Init();
+    LevelCtr().Init();
+    // The camera keeps the offset from the hero that it finds here, so it starts after the level.
+    CameraCtr().Init();
     TaskCtr().Init();
     CallSeam(Seams().startTerritory);
     CallSeam(Seams().showMainPages);
@@ -284,6 +292,15 @@ T& TQ_Mgr::Controller(engine::Ref<T>& holder) {
     return *holder;
 }
 
+TQ_BgCtr& TQ_Mgr::BgCtr() {
+    return Controller(bgCtr);
+}
+TQ_LevelCtr& TQ_Mgr::LevelCtr() {
+    return Controller(levelCtr);
+}
+TQ_CameraCtr& TQ_Mgr::CameraCtr() {
+    return Controller(cameraCtr);
+}
 TQ_UpgradeCtr& TQ_Mgr::UpgradeCtr() {
     return Controller(upgradeCtr);
 }

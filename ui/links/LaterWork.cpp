@@ -70,6 +70,24 @@ void HidePage(LaterPage page) {
     }
 }
 
+// Each page's feature replaces its line here with its SetLock.
+void SetLock(LaterPage page) {
+    SayMissing(PageName(page));
+}
+
+// Each page's feature replaces its line here with its refresh.
+void RefreshAtStart(LaterPage page) {
+    SayMissing(PageName(page));
+}
+
+void OpenLampChests() {
+    SayMissing(PageName(LaterPage::OtherUI));
+}
+
+void ReopenDungeonDetail() {
+    SayMissing(PageName(LaterPage::OtherUI));
+}
+
 void RefreshCurrencyRedDots(int) {
     SayMissing("TQ_RedDotCtr");
 }
