@@ -27,6 +27,7 @@
 #include "game/mgr/TQ_Seams.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
@@ -309,6 +310,9 @@ TQ_UnlockCtr& TQ_Mgr::UnlockCtr() {
 }
 TQ_TaskCtr& TQ_Mgr::TaskCtr() {
     return Controller(taskCtr);
+}
+TQ_SummonCtr& TQ_Mgr::SummonCtr() {
+    return Controller(summonCtr);
 }
 Lumo::HarmCtr& TQ_Mgr::HarmCtr() {
     return Controller(harmCtr);

@@ -24,6 +24,7 @@ class TQ_CameraCtr;
 class TQ_GameHost;
 class TQ_LevelCtr;
 class TQ_SaveInfo;
+class TQ_SummonCtr;
 class TQ_TaskCtr;
 class TQ_UnlockCtr;
 class TQ_UpgradeCtr;
@@ -89,6 +90,7 @@ public:
     TQ_UpgradeCtr& UpgradeCtr();
     TQ_UnlockCtr& UnlockCtr();
     TQ_TaskCtr& TaskCtr();
+    TQ_SummonCtr& SummonCtr();
     Lumo::HarmCtr& HarmCtr();
 
     // Test operations for a test panel; nothing in the game calls them.
@@ -130,6 +132,7 @@ private:
     engine::Ref<TQ_UpgradeCtr> upgradeCtr;
     engine::Ref<TQ_UnlockCtr> unlockCtr;
     engine::Ref<TQ_TaskCtr> taskCtr;
+    engine::Ref<TQ_SummonCtr> summonCtr;
     engine::Ref<Lumo::HarmCtr> harmCtr;
     std::map<CreditId, Credit> _inFlight;
     CreditId _nextCredit = 1;

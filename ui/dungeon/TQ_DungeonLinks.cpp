@@ -1,5 +1,7 @@
 #include "ui/dungeon/TQ_DungeonLinks.h"
 
+#include <fmt/format.h>
+
 #include "battle/dungeon/TQ_DungeonPages.h"
 #include "battle/level/BattleLinks.h"
 #include "battle/level/TQ_LevelPages.h"
@@ -9,7 +11,10 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Mgr.h"
 #include "game/mgr/TQ_Seams.h"
+#include "game/summon/TQ_CollectSeams.h"
+#include "game/summon/TQ_SummonCtr.h"
 #include "ui/dungeon/TQ_DungeonSeams.h"
 #include "ui/dungeon/TQ_OtherUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
@@ -24,6 +29,9 @@ TQ_DungeonSeams& DungeonSeams() {
 }
 
 namespace {
+
+// Summoning draws the kind anew for each chip.
+constexpr int kAnyKind = -1;
 
 template <class Page, class Action>
 void WithPage(Action action) {
@@ -103,6 +111,16 @@ void TQ_DungeonLinks::OnCreate() {
     DungeonSeams().closeDungeonTab = [] {
         WithPage<TQ_MainUI>([](TQ_MainUI& main) {
             if (main.OtherClose && main.OtherClose->GetNode().ActiveInHierarchy()) main.OtherClose->Click();
+        });
+    };
+    // The lamp's item chests pay chips of a kind drawn for each, listed on the open reward popup.
+    DungeonSeams().summonQuality = [](const std::vector<std::pair<int, int>>& qualities) {
+        TQ_Mgr::Instance().SummonCtr().SummonQuality(qualities, kAnyKind);
+    };
+    CollectSeams().addDungeonReward = [](int index, const engine::Sprite* quality, const engine::Sprite* icon,
+                                         int count, TQ_CollectSeams::ItemCall call) {
+        WithPage<TQ_OtherUI>([&](TQ_OtherUI& page) {
+            page.CreateRewardItem(index, quality, icon, fmt::format("{}", count), std::move(call));
         });
     };
 }

@@ -9,6 +9,8 @@
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
 #include "ui/dungeon/TQ_OtherUI.h"
+#include "ui/handbook/TQ_CollectionUI.h"
+#include "ui/summon/TQ_SummonUI.h"
 #include "ui/territory/TQ_TerritoryUI.h"
 
 namespace {
@@ -52,10 +54,13 @@ std::string_view PageName(LaterPage page) {
 // Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
     switch (page) {
+        case LaterPage::SummonUI: Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>(); return;
         case LaterPage::OtherUI: Lumo::ViewMgr::ShowViewPage<TQ_OtherUI>(); return;
         case LaterPage::TerritoryUI: Lumo::ViewMgr::ShowViewPage<TQ_TerritoryUI>(); return;
-        default: SayMissing(PageName(page));
+        case LaterPage::CollectionUI: Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>(); return;
+        default: break;
     }
+    SayMissing(PageName(page));
 }
 
 void ShowPage(LaterPage page, std::any) {
@@ -64,10 +69,13 @@ void ShowPage(LaterPage page, std::any) {
 
 void HidePage(LaterPage page) {
     switch (page) {
+        case LaterPage::SummonUI: Lumo::ViewMgr::HideViewPage<TQ_SummonUI>(); return;
         case LaterPage::OtherUI: Lumo::ViewMgr::HideViewPage<TQ_OtherUI>(); return;
         case LaterPage::TerritoryUI: Lumo::ViewMgr::HideViewPage<TQ_TerritoryUI>(); return;
-        default: SayMissing(PageName(page));
+        case LaterPage::CollectionUI: Lumo::ViewMgr::HideViewPage<TQ_CollectionUI>(); return;
+        default: break;
     }
+    SayMissing(PageName(page));
 }
 
 // Each page's feature replaces its line here with its SetLock.

@@ -15,6 +15,7 @@
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
 #include "ui/hud/TQ_TaskUI.h"
+#include "ui/items/TQ_ItemPages.h"
 #include "ui/links/LaterWork.h"
 #include "ui/links/UiCalls.h"
 #include "ui/load/TQ_LoadUI.h"
@@ -100,6 +101,7 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
 void TQ_ScreenLinks::OnCreate() {
     ConnectGameSeams();
     ConnectFightLinks();
+    item_pages::FollowGameEvents();
 }
 
 void TQ_ScreenLinks::ShowBattleScreen() {
@@ -108,7 +110,7 @@ void TQ_ScreenLinks::ShowBattleScreen() {
     Lumo::ViewMgr::ShowViewPage<TQ_UpgradeUI>();
     Lumo::ViewMgr::ShowViewPage<TQ_ChipAnimUI>();
     later::RefreshAtStart(LaterPage::ShopUI);
-    later::RefreshAtStart(LaterPage::CollectionUI);
+    item_pages::RefreshHandbook();
     later::RefreshAtStart(LaterPage::DailyTaskUI);
     later::RefreshAtStart(LaterPage::BlessingsUI);
 }
