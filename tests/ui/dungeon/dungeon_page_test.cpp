@@ -1,41 +1,17 @@
 // The dungeons, played by taps: enter with a key, beat the ten lords and take the reward at "Yes";
 // run away; and a run that ends once however its endings crowd together.
 #include "battle/dungeon/TQ_DungeonTargets.h"
-#include "battle/fighters/TQ_PlayerBase.h"
-#include "battle/level/BattleLinks.h"
-#include "battle/level/TQ_LevelCtr.h"
 #include "framework/tool/GameTool.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "ui/dungeon/TQ_OtherUI.h"
-#include "ui/screen_fixture.h"
+#include "ui/dungeon/dungeon_fixture.h"
 
 namespace {
 
-constexpr int kTaskPastTerritory = 60;
 constexpr int kLords = 10;
 
-class DungeonPageTest : public screen_test::ScreenTest {
+class DungeonPageTest : public dungeon_test::DungeonTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        Save().TaskIndex = kTaskPastTerritory;
-        game.Run(1.5);
-        Restart();
-    }
-    void Enter(int dungeon) {
-        ASSERT_TRUE(game.Tap("Other"));
-        game.Run(0.6);
-        ASSERT_TRUE(game.Tap("EntrancesBtns" + std::to_string(dungeon)));
-        game.Run(0.6);
-        ASSERT_TRUE(game.Tap("EntrancesBtn"));
-        game.Run(0.5);
-    }
-    TQ_LevelCtr& Level() { return battle::Level(); }
-    void KillTargets() {
-        for (const auto& ref : std::vector(Level().Enemys())) {
-            if (TQ_EnemyBase* enemy = ref.Get(); enemy && !enemy->GetIsDie()) enemy->Harm(enemy->Hp(), false);
-        }
-    }
     std::string BossReward(int difficulty) {
         return engine::Single<TQ_ReadJsonMgr>().zonesAttPowerConfigDatas.at(difficulty).BossReward.at(1);
     }
