@@ -16,7 +16,7 @@ using Lumo::GameTool;
 
 void TQ_MagicLampTrialBase::Initialize() {
     TQ_EnemyBase::Initialize();
-    _totalDamage = "0";
+    _totalDamage.assign(1, '0');  // "0", written so that GCC 12 at -O2 sees its length
 }
 
 engine::Vec3 TQ_MagicLampTrialBase::GetAttackPos() {
