@@ -36,6 +36,12 @@ void Demo::demoAll() {
                          [](bool done) { Note(std::string("是否分享成功:") + (done ? "True" : "False")); });
 }
 
+bool Demo::OnAction(std::string_view action) {
+    if (action != "demoAll") return false;
+    demoAll();
+    return true;
+}
+
 void TestHLXPay::Start() {
     Note(pay::Halvex::HLXPay::Instance().ToString());
 }
