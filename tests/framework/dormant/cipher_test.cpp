@@ -7,6 +7,7 @@
 #include "framework/dormant/cipher/Blowfish.h"
 #include "framework/dormant/cipher/BlowfishCBC.h"
 #include "framework/dormant/cipher/BlowfishSimple.h"
+#include "framework/dormant/cipher/BlowfishTest.h"
 #include "framework/dormant/cipher/CryptoServices.h"
 #include "framework/dormant/cipher/PiTables.h"
 #include "framework/framework_fixture.h"
@@ -205,6 +206,20 @@ TEST_F(SharedCipherTest, RoundTripsWithTheConfiguredKey) {
     const std::string sealed = Lumo::Blowfish::Encrypt("*/-/*-/-*/-/*--/*/-//");
     EXPECT_EQ(Lumo::Blowfish::Decrypt(sealed), "*/-/*-/-*/-/*--/*/-//");
     EXPECT_NE(Lumo::BlowfishSimple("jolt").Decrypt(sealed), "*/-/*-/-*/-/*--/*/-//");
+}
+
+TEST_F(SharedCipherTest, TheSelfTestComponentReportsOnceWhenItStarts) {
+    world().CreateNode("SelfTest").Add<Lumo::BlowfishTest>();
+    Frames(2);
+    EXPECT_TRUE(ConsoleHas("加密执行时间:"));
+    EXPECT_TRUE(ConsoleHas("解密执行时间:"));
+    int samples = 0, shared = 0;
+    for (const auto& line : world().GetConsole().Lines()) {
+        samples += line.text == "1-001,1-002,1-003,1-004,1-005";
+        shared += line.text == "*/-/*-/-*/-/*--/*/-//";
+    }
+    EXPECT_EQ(samples, 1);
+    EXPECT_EQ(shared, 1);
 }
 
 }  // namespace

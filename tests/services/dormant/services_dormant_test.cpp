@@ -108,6 +108,9 @@ TEST_F(ServicesDormantTest, StampsAndCalendarConversionsFollowTheClock) {
     EXPECT_EQ(Tool::ConverIntDataTime(60), engine::DateTime::FromParts(1970, 1, 1, 8, 1, 0));
     EXPECT_EQ(Tool::ConvertUtcToDateTime(engine::TimeSpan::kTicksPerSecond),
               engine::DateTime::FromParts(1969, 12, 31, 16, 0, 1));
+    // The middle of the screen is where the camera looks; with none, the origin.
+    const engine::Vec2 middle = world().ScreenSize() / 2.0;
+    EXPECT_EQ(Ruvo::UI::QPTool::PointVec2ToVec3(middle.x, middle.y, 4), engine::Vec3(0, 0, 4));
 }
 
 TEST_F(ServicesDormantTest, RandomsShufflesTextAssetsAndStoredLists) {
