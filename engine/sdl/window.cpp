@@ -89,11 +89,19 @@ private:
         return -1;
     }
 
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        if (loop_.paused) loop_.paused(paused);
+    }
+
     void Handle(const SDL_Event& event) {
         Input* input = loop_.input;
         switch (event.type) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized_ = true;
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
                 break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat && input &&
@@ -155,6 +163,7 @@ private:
     std::array<bool, kMaxFingers> fingersHeld_{};
     bool mouseHeld_ = false;
     bool resized_ = false;
+    bool paused_ = false;
 };
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {

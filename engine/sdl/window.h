@@ -45,6 +45,8 @@ struct WindowLoop {
     std::function<Color()> background;
     // The drawable size in pixels, at the start and after every change.
     std::function<void(Vec2 pixels)> resized;
+    // True when the window is minimised (the desktop's way of leaving the game), false when it is back.
+    std::function<void(bool paused)> paused;
 };
 
 class Window {
