@@ -62,6 +62,7 @@ int main() {
                                     .draw = [&]() -> const engine::DrawList& { return world.Draw(); },
                                     .background = [&] { return world.background; },
                                     .resized = [&](engine::Vec2 size) { world.SetScreenSize(size); },
+                                    .settings = [&] { return world.Single<engine::FrameSettings>(); },
                                     .paused =
                                         [&](bool paused) {
                                             if (auto* sdk = world.SceneRoot().GetInChildren<Ruvo::SDK>(true))
