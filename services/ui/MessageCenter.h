@@ -20,18 +20,8 @@ public:
 
 using MessageHandle = Lumo::MessageHandle;
 
-class MessageCenter {
-public:
-    // The entity may be nullptr.
-    using DelMessageDelivery = Lumo::MessageBus<MessageEntity>::Handler;
-
-    static MessageHandle AddMsgListener(std::string_view key, DelMessageDelivery handler);
-    // Removes one handler of the key; a handle that is not the key's leaves its handlers alone.
-    static void RemoveMsgListener(std::string_view key, MessageHandle handle);
-    static void ClearMsgListener();
-    // Runs the key's handlers as they were when the dispatch began.
-    static void DispatchMessage(std::string_view key, const MessageEntity* entity = nullptr);
-    static std::size_t HandlerCount(std::string_view key);
-};
+// Removing a handle that is not the key's leaves its handlers alone; a dispatch runs the key's
+// handlers as they were when it began. The entity may be nullptr.
+using MessageCenter = Lumo::MessageCenterOf<MessageEntity>;
 
 }  // namespace Ruvo::UI

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/world.h"
+
 namespace Lumo {
 
 struct MessageHandle {
@@ -64,6 +66,28 @@ private:
     };
     std::map<std::string, std::vector<Entry>, std::less<>> handlers_;
     std::uint64_t lastId_ = 0;
+};
+
+// The static message centre over the world's bus for one message type: the framework's
+// Lumo::MessageCenter and the services layer's Ruvo::UI::MessageCenter are two of these.
+template <class Entity>
+class MessageCenterOf {
+public:
+    using DelMessageDelivery = typename MessageBus<Entity>::Handler;
+
+    static MessageHandle AddMsgListener(std::string_view key, DelMessageDelivery handler) {
+        return Bus().Add(key, std::move(handler));
+    }
+    static void RemoveMsgListener(std::string_view key, MessageHandle handle) { Bus().Remove(key, handle); }
+    static void ClearMsgListener() { Bus().Clear(); }
+    // Runs the key's handlers as they were when the dispatch began.
+    static void DispatchMessage(std::string_view key, const Entity* entity = nullptr) {
+        Bus().Dispatch(key, entity);
+    }
+    static std::size_t HandlerCount(std::string_view key) { return Bus().Count(key); }
+
+private:
+    static MessageBus<Entity>& Bus() { return engine::Single<MessageBus<Entity>>(); }
 };
 
 }  // namespace Lumo

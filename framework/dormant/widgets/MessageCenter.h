@@ -22,15 +22,6 @@ public:
     std::vector<std::any> Value;
 };
 
-class MessageCenter {
-public:
-    using DelMessageDelivery = MessageBus<MessageEntity>::Handler;
-
-    static MessageHandle AddMsgListener(std::string_view type, DelMessageDelivery handler);
-    static void RemoveMsgListener(std::string_view type, MessageHandle handle);
-    static void ClearMsgListener();
-    static void DispatchMessage(std::string_view type, const MessageEntity* message = nullptr);
-    static std::size_t HandlerCount(std::string_view type);
-};
+using MessageCenter = MessageCenterOf<MessageEntity>;
 
 }  // namespace Lumo
