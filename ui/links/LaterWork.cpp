@@ -8,8 +8,10 @@
 #include "engine/core/console.h"
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
+#include "ui/dungeon/TQ_OtherUI.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/summon/TQ_SummonUI.h"
+#include "ui/territory/TQ_TerritoryUI.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ std::string_view PageName(LaterPage page) {
 void ShowPage(LaterPage page) {
     switch (page) {
         case LaterPage::SummonUI: Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>(); return;
+        case LaterPage::OtherUI: Lumo::ViewMgr::ShowViewPage<TQ_OtherUI>(); return;
+        case LaterPage::TerritoryUI: Lumo::ViewMgr::ShowViewPage<TQ_TerritoryUI>(); return;
         case LaterPage::CollectionUI: Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>(); return;
         default: break;
     }
@@ -66,6 +70,8 @@ void ShowPage(LaterPage page, std::any) {
 void HidePage(LaterPage page) {
     switch (page) {
         case LaterPage::SummonUI: Lumo::ViewMgr::HideViewPage<TQ_SummonUI>(); return;
+        case LaterPage::OtherUI: Lumo::ViewMgr::HideViewPage<TQ_OtherUI>(); return;
+        case LaterPage::TerritoryUI: Lumo::ViewMgr::HideViewPage<TQ_TerritoryUI>(); return;
         case LaterPage::CollectionUI: Lumo::ViewMgr::HideViewPage<TQ_CollectionUI>(); return;
         default: break;
     }
