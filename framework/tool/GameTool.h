@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "framework/tool/SceneTool.h"
+
 namespace Lumo {
 
-class GameTool {
+class GameTool : public SceneTool {
 public:
     // The suffixes of the shortened display, from "k" (thousands) up: 95 of them.
     static constexpr int kSymbolCount = 95;
