@@ -15,10 +15,6 @@
 #include "engine/render/render_system.h"
 #include "engine/render/text.h"
 #include "engine/sdl/png.h"
-<<<<<<< HEAD
-=======
-#include "engine/sdl/png_image.h"
->>>>>>> pages-main
 #include "engine/sdl/window.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"

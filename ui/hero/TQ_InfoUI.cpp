@@ -1,0 +1,112 @@
+#include "ui/hero/TQ_InfoUI.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
+#include "framework/view/ViewMgr.h"
+#include "game/reddot/TQ_RedDotCtr.h"
+#include "game/save/TQ_ConstInfo.h"
+#include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
+#include "game/tables/TQ_ReadJsonMgr.h"
+#include "ui/hero/TQ_HeroInfoUI.h"
+#include "ui/hero/TQ_HeroItem.h"
+#include "ui/hero/TQ_HeroSkillItem.h"
+#include "ui/hero/TQ_InfoLinks.h"
+#include "ui/slots/PageCalls.h"
+
+ENGINE_COMPONENT(TQ_InfoUI);
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kSlotKeys{TQ_ConstInfo::WeaponPos, TQ_ConstInfo::ArmorPos};
+
+std::string_view SlotKey(std::size_t slot) {
+    return slot < kSlotKeys.size() ? kSlotKeys[slot] : std::string_view();
+}
+
+}  // namespace
+
+void TQ_InfoUI::PoolAwake() {
+    ViewPage::PoolAwake();
+    page::SetKey(*Title, "DEVIL");
+    page::SetKey(*UpgradePlayer, "UpgradePlayer");
+    page::SetKey(*OwnedEffect, "OwnedEffect");
+    page::SetKey(*InherentSkill, "InherentSkill");
+    page::SetKey(*SkillUnlock3, "SkillUnlock3");
+    for (std::size_t i = 0; i < Items.size() && i < kSlotKeys.size(); ++i) {
+        const bool weapons = i == 0;
+        Items[i]->onClick.AddListener(
+            [weapons] { CallSeam(engine::Single<TQ_InfoLinks>().showEquipment, weapons); });
+    }
+    HeroBtn->onClick.AddListener([] { Lumo::ViewMgr::ShowViewPage<TQ_HeroInfoUI>(); });
+    RefreshUI(false);
+    RefreshHeroUI();
+    for (std::size_t i = 0; i < Locks.size(); ++i) {
+        const std::string key(SlotKey(i));
+        Locks[i]->Add<engine::EventTrigger>().onPointerDown.AddListener(
+            [key](engine::PointerEvent&) { page::ShowTip(page::UnlockDesc(key, 0)); });
+    }
+    SetLock();
+}
+
+void TQ_InfoUI::Show() {
+    ViewPage::Show();
+    RefreshRedDot();
+}
+
+void TQ_InfoUI::SetLock() {
+    for (std::size_t i = 0; i < Locks.size(); ++i) page::SetShown(Locks[i].Get(), !page::IsOpen(SlotKey(i)));
+}
+
+void TQ_InfoUI::DrawSlot(int equipped, engine::Image& icon, engine::Text& level) {
+    const auto& equipment = page::Save().EquipmentInfos;
+    const bool shown = equipped >= 0 && equipped < static_cast<int>(equipment.size());
+    page::SetShown(&icon.GetNode(), shown);
+    page::SetShown(&level.GetNode(), shown);
+    if (!shown) return;
+    page::SetNative(icon, TQ_SpriteCtr::Instance().EquipIcons(equipped));
+    level.SetText("Lv." + std::to_string(equipment[equipped].Level + 1));
+}
+
+void TQ_InfoUI::RefreshUI(bool refreshRedDot) {
+    DrawSlot(page::Save().WeaponIndex, *WeaponIcon, *WeaponLevel);
+    DrawSlot(page::Save().ArmorIndex, *ArmorIcon, *ArmorLevel);
+    if (refreshRedDot) RefreshRedDot();
+}
+
+void TQ_InfoUI::RefreshRedDot() {
+    for (auto& dot : RedDots) page::SetShown(dot.Get(), false);
+    if (!page::IsOpen(TQ_ConstInfo::WeaponPos)) return;
+    const auto& equipment = page::Save().EquipmentInfos;
+    bool weapon = false, armour = false;
+    for (std::size_t i = 0; i < equipment.size(); ++i) {
+        if (!TQ_RedDotCtr::CanLevel(equipment[i].Level, equipment[i].Chip)) continue;
+        (static_cast<int>(i) < TQ_ConstInfo::EquipCount ? weapon : armour) = true;
+    }
+    if (RedDots.size() > 0) page::SetShown(RedDots[0].Get(), weapon);
+    if (RedDots.size() > 1) page::SetShown(RedDots[1].Get(), armour);
+}
+
+void TQ_InfoUI::RefreshHeroUI() {
+    const TQ_SaveInfo& info = page::Save();
+    const int index = info.HeroIndex;
+    if (index < 0 || index >= static_cast<int>(info.HeroInfos.size())) return;
+    const TQ_HeroInfo& hero = info.HeroInfos[index];
+    for (std::size_t i = 0; i < Heros.size(); ++i)
+        page::SetShown(Heros[i].Get(), static_cast<int>(i) == index);
+    page::SetKey(*Name, "HeroName" + std::to_string(index));
+    Level->SetText("Lv." + std::to_string(hero.Level + 1));
+    const auto& rows = page::Tables().slimeHandBookDatas;
+    if (index < static_cast<int>(rows.size()))
+        page::SetNative(*Quality, TQ_SpriteCtr::Instance().GetSpr(rows[index].quality));
+    page::SetNative(*HeroIcon, TQ_SpriteCtr::Instance().HeroIcons(index));
+    DrawHeroSkills(hero);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The detail popup of one partner: its frame, name, quality, chips, level, its shot damage (the
+// hero's damage times its factor), attack speed and owned bonus; place it beside the hero or relieve
+// it, and enhance it with its chips.
+
+#include <any>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "engine/core/object.h"
+#include "framework/view/ViewPage.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+struct TQ_PetInfo;
+
+class TQ_PetInfoUI : public Lumo::ViewPage {
+public:
+    engine::Ref<engine::Text> Title;
+    engine::Ref<engine::Image> Bg, Icon;
+    engine::Ref<engine::Text> Name, Quality;
+    engine::Ref<engine::Image> Progress;
+    engine::Ref<engine::Text> ProgressText, Level;
+    std::vector<engine::Ref<engine::Text>> AttackText;
+    engine::Ref<engine::Text> AttackSpeedText, Attack, AttackSpeed, OwnedEffect, OwnAttribute, Equip, Enhance;
+    engine::Ref<engine::Button> EquipBtn, UpgradeBtn;
+    TQ_PetInfo* Info = nullptr;
+
+    // The argument is the TQ_PetInfo* to show.
+    using ViewPage::Show;
+    void Show(std::any obj) override;
+    void RefreshUI();
+    void PoolAwake() override;
+
+    BOOST_DESCRIBE_CLASS(TQ_PetInfoUI, (Lumo::ViewPage),
+                         (Title, Bg, Icon, Name, Quality, Progress, ProgressText, Level, AttackText,
+                          AttackSpeedText, Attack, AttackSpeed, OwnedEffect, OwnAttribute, Equip, Enhance,
+                          EquipBtn, UpgradeBtn),
+                         (), ())
+
+private:
+    void PlaceOrRelieve();
+    void EnhanceOne();
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// The detail popup of one skill: its frame, name, quality, chips, level, description, cool-down and
+// owned bonus; equip or relieve it, and enhance it with its chips.
+
+#include <any>
+
+#include <boost/describe.hpp>
+
+#include "engine/core/object.h"
+#include "framework/view/ViewPage.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+struct TQ_SkillInfo;
+
+class TQ_SkillInfoUI : public Lumo::ViewPage {
+public:
+    engine::Ref<engine::Text> Title;
+    engine::Ref<engine::Image> Bg, Icon;
+    engine::Ref<engine::Text> Name, Quality;
+    engine::Ref<engine::Image> Progress;
+    engine::Ref<engine::Text> ProgressText, Level, Desc, CdText, OwnedEffect, Attack, OwnAttribute, Equip,
+        Enhance;
+    engine::Ref<engine::Button> EquipBtn, EnhanceBtn;
+    TQ_SkillInfo* Info = nullptr;
+
+    // The argument is the TQ_SkillInfo* to show.
+    using ViewPage::Show;
+    void Show(std::any obj) override;
+    void RefreshUI();
+    void PoolAwake() override;
+
+    BOOST_DESCRIBE_CLASS(TQ_SkillInfoUI, (Lumo::ViewPage),
+                         (Title, Bg, Icon, Name, Quality, Progress, ProgressText, Level, Desc, CdText,
+                          OwnedEffect, Attack, OwnAttribute, Equip, Enhance, EquipBtn, EnhanceBtn),
+                         (), ())
+
+private:
+    void EquipOrRelieve();
+    void EnhanceOne();
+};

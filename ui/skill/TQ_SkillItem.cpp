@@ -1,0 +1,36 @@
+#include "ui/skill/TQ_SkillItem.h"
+
+#include <algorithm>
+
+#include "engine/core/node.h"
+#include "engine/core/registry.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
+#include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
+#include "ui/skill/TQ_SkillUI.h"
+#include "ui/slots/ItemQuality.h"
+#include "ui/slots/PageCalls.h"
+#include "ui/slots/TQ_ItemSlots.h"
+
+ENGINE_COMPONENT(TQ_SkillItem);
+
+void TQ_SkillItem::SetInfo(int index) {
+    auto& skills = page::Save().SkillInfos;
+    Info = index >= 0 && index < static_cast<int>(skills.size()) ? &skills[index] : nullptr;
+}
+
+bool TQ_SkillItem::RefreshUI() {
+    if (!Info) return false;
+    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
+    return Draw({.level = Info->Level,
+                 .chip = Info->Chip,
+                 .frame = sprites.QualityBg(ItemQuality(Info->ID)),
+                 .icon = sprites.SkillIcons(Info->Index),
+                 .equipped = TQ_ItemSlots::SlotOf(page::Save().SkillIndex, Info->Index) >= 0});
+}
+
+void TQ_SkillItem::Tapped() {
+    if (auto* list = page::IfMade<TQ_SkillUI>()) list->OnClick(*this);
+}

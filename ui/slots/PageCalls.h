@@ -1,0 +1,57 @@
+#pragma once
+
+// The calls that the hero, talent, skill and pet pages make over and over, written once: localised
+// labels, toasts, sounds, sprites at their own size, the save record, the feature locks, pages that
+// may not exist yet, and the rewarded advertisement.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/registry.h"
+#include "framework/pool/PoolMgr.h"
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+struct Sprite;
+}  // namespace engine
+class TQ_ReadJsonMgr;
+class TQ_SaveInfo;
+
+namespace page {
+
+// The label shows the key's text and follows a change of language.
+void SetKey(engine::Text& label, std::string_view key);
+void SetKey(engine::Text& label, std::string_view key, std::vector<std::string> arguments);
+std::string Localised(std::string_view key);
+void ShowTip(std::string_view key);
+void PlayEffect(std::string_view clip);
+
+// The image takes the sprite at the sprite's own size; with no sprite it keeps its size.
+void SetNative(engine::Image& image, const engine::Sprite* sprite);
+void SetShown(engine::Node* node, bool shown);
+
+TQ_SaveInfo& Save();
+const TQ_ReadJsonMgr& Tables();
+bool IsOpen(std::string_view key);
+std::string UnlockDesc(std::string_view key, int step);
+
+// A page that has been made already, or nullptr: refreshing a page nobody opened yet would make it.
+template <class T>
+T* IfMade() {
+    const std::string_view key = engine::TypeNameOf<T>();
+    if (!Lumo::PoolMgr::PoolIsCreate(key)) return nullptr;
+    return dynamic_cast<T*>(Lumo::PoolMgr::Find(key));
+}
+
+// Where a page asks for a rewarded advertisement. The game manager connects it to the framework's
+// LookSucceedVideo; until then a request is refused with the "not ready" toast. One per world.
+struct RewardedAd {
+    std::function<void(std::string scenes, std::string position, std::function<void()> succeed)> show;
+};
+void WatchAd(std::string scenes, std::string position, std::function<void()> succeed);
+
+}  // namespace page
