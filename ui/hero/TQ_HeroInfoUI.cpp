@@ -90,7 +90,7 @@ void TQ_HeroInfoUI::OnClick(TQ_HeroItem& cell) {
         page::SetShown(Heros[i].Get(), static_cast<int>(i) == hero->Index);
 
     const bool inUse = hero->Index == page::Save().HeroIndex;
-    EquipBtn->SetInteractable(!inUse);
+    page::SetInteractable(*EquipBtn, !inUse);
     page::SetKey(*Equip, inUse ? "Equipped" : "Equip");
     page::SetShown(&GetBtn->GetNode(), !hero->IsHave);
     page::SetShown(EquipBtn->GetNode().Parent(), hero->IsHave);
@@ -103,14 +103,14 @@ void TQ_HeroInfoUI::DrawProgress(const TQ_HeroInfo& hero) {
     if (hero.Level < TQ_HeroCtr::LastLevel(hero.Index) && hero.Level < static_cast<int>(growth.size())) {
         const int need = growth[hero.Level].Process;
         // A hero not owned cannot take crystals: its progress shows, its button stays grey.
-        UpgradeBtn->SetInteractable(hero.IsHave);
+        page::SetInteractable(*UpgradeBtn, hero.IsHave);
         if (!hero.IsHave) _continuousClick->SetOnClickTime(false);
         Progress->SetFillAmount(need > 0 ? static_cast<float>(hero.Chip) / static_cast<float>(need) : 1.f);
         ProgressText->SetText(std::to_string(hero.Chip) + "/" + std::to_string(need));
         return;
     }
     _continuousClick->SetOnClickTime(false);
-    UpgradeBtn->SetInteractable(false);
+    page::SetInteractable(*UpgradeBtn, false);
     Progress->SetFillAmount(1);
     ProgressText->SetText("max");
 }
@@ -133,7 +133,7 @@ void TQ_HeroInfoUI::EquipSelected() {
     TQ_HeroInfo* hero = HeroOf(_item.Get());
     if (!hero || !hero->IsHave) return;
     page::SetKey(*Equip, "Equipped");
-    EquipBtn->SetInteractable(false);
+    page::SetInteractable(*EquipBtn, false);
     page::Save().HeroIndex = hero->Index;
     if (auto* info = page::IfMade<TQ_InfoUI>()) info->RefreshHeroUI();
     if (TQ_PlayerBase* player = battle::Level().Player()) player->SetAnim();

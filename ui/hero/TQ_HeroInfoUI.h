@@ -8,19 +8,14 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
+#include "framework/widgets/ContinuousClick.h"
+#include "ui/hero/TQ_HeroItem.h"
 #include "ui/hero/TQ_HeroSkillPanel.h"
-
-namespace engine {
-class Button;
-class Image;
-class Node;
-class Text;
-}  // namespace engine
-namespace Lumo {
-class ContinuousClick;
-}
-class TQ_HeroItem;
 
 class TQ_HeroInfoUI : public TQ_HeroSkillPanel {
 public:

@@ -6,15 +6,13 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
 #include "framework/pool/PoolBase.h"
 
-namespace engine {
-class Button;
-class Image;
-class Node;
-class Text;
-}  // namespace engine
 struct TQ_HeroInfo;
 
 class TQ_HeroItem : public Lumo::PoolBase {

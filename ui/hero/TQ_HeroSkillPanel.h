@@ -8,15 +8,13 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
 #include "framework/view/ViewPage.h"
+#include "ui/hero/TQ_HeroSkillItem.h"
 
-namespace engine {
-class Image;
-class Node;
-class Text;
-}  // namespace engine
-class TQ_HeroSkillItem;
 struct TQ_HeroInfo;
 
 class TQ_HeroSkillPanel : public Lumo::ViewPage {

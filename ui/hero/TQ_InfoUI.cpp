@@ -70,7 +70,7 @@ void TQ_InfoUI::DrawSlot(int equipped, engine::Image& icon, engine::Text& level)
     const auto& equipment = page::Save().EquipmentInfos;
     const bool shown = equipped >= 0 && equipped < static_cast<int>(equipment.size());
     page::SetShown(&icon.GetNode(), shown);
-    page::SetShown(&level.GetNode(), shown);
+    page::SetShown(level.GetNode().Parent(), shown);
     if (!shown) return;
     page::SetNative(icon, TQ_SpriteCtr::Instance().EquipIcons(equipped));
     level.SetText("Lv." + std::to_string(equipment[equipped].Level + 1));

@@ -8,15 +8,12 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
 #include "ui/hero/TQ_HeroSkillPanel.h"
-
-namespace engine {
-class Button;
-class Image;
-class Node;
-class Text;
-}  // namespace engine
 
 class TQ_InfoUI : public TQ_HeroSkillPanel {
 public:

@@ -62,7 +62,7 @@ void TQ_PetInfoUI::Show(std::any obj) {
     page::SetKey(*Quality, "Quality" + std::to_string(quality));
     Quality->SetColor(TQ_SpriteCtr::QualityColor(quality));
     AttackSpeed->SetText(fmt::format("{}", Info->PetAttackSpeed));
-    EquipBtn->SetInteractable(Owned(*Info));
+    page::SetInteractable(*EquipBtn, Owned(*Info));
     RefreshUI();
     const bool placed = TQ_ItemSlots::SlotOf(page::Save().PetIndex, Info->Index) >= 0;
     page::SetKey(*Equip, placed ? "Relieve" : "Equip");
@@ -78,7 +78,7 @@ void TQ_PetInfoUI::RefreshUI() {
     const std::string damage =
         Lumo::GameTool::ProductString(Info->PetAttack, TQ_CalculateInfo::CalculateDamage());
     Attack->SetText(Lumo::GameTool::NumFormat(Lumo::GameTool::ToString(damage, "f0", false)));
-    UpgradeBtn->SetInteractable(Info->Chip >= need);
+    page::SetInteractable(*UpgradeBtn, Info->Chip >= need);
 }
 
 void TQ_PetInfoUI::PlaceOrRelieve() {

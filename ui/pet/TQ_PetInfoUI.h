@@ -10,13 +10,11 @@
 #include <boost/describe.hpp>
 
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
 #include "framework/view/ViewPage.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 struct TQ_PetInfo;
 
 class TQ_PetInfoUI : public Lumo::ViewPage {

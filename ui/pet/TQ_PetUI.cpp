@@ -97,7 +97,7 @@ bool TQ_PetUI::RefreshUI() {
         if (cell->RefreshUI()) anyCanLevel = true;
         if (!cell->IsLock()) PetItem = cell;
     }
-    EnhanceAllBtn->SetInteractable(anyCanLevel);
+    page::SetInteractable(*EnhanceAllBtn, anyCanLevel);
     page::SetShown(RedDot.Get(), anyCanLevel);
     TotalOwnAttribute->SetText(
         "+" + Lumo::GameTool::ToString(page::Save().TotalAttack.OwnAttribute_Pet, "p2", true));

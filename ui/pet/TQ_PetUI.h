@@ -8,16 +8,13 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
 #include "framework/view/ViewPage.h"
-
-namespace engine {
-class Button;
-class Image;
-class Node;
-class Text;
-}  // namespace engine
-class TQ_PetItem;
+#include "ui/pet/TQ_PetItem.h"
 
 class TQ_PetUI : public Lumo::ViewPage {
 public:

@@ -63,7 +63,7 @@ void TQ_SkillInfoUI::Show(std::any obj) {
     page::SetNative(*Icon, sprites.SkillIcons(Info->Index));
     page::SetKey(*Quality, "Quality" + std::to_string(quality));
     Quality->SetColor(TQ_SpriteCtr::QualityColor(quality));
-    EquipBtn->SetInteractable(Owned(*Info));
+    page::SetInteractable(*EquipBtn, Owned(*Info));
     RefreshUI();
     const bool equipped = TQ_ItemSlots::SlotOf(page::Save().SkillIndex, Info->Index) >= 0;
     page::SetKey(*Equip, equipped ? "Relieve" : "Equip");
@@ -83,7 +83,7 @@ void TQ_SkillInfoUI::RefreshUI() {
         page::SetKey(*Desc, "SkillInfo" + row->ID);
         CdText->SetText(fmt::format("{}s", row->CoolDown));
     }
-    EnhanceBtn->SetInteractable(Info->Chip >= need);
+    page::SetInteractable(*EnhanceBtn, Info->Chip >= need);
 }
 
 void TQ_SkillInfoUI::EquipOrRelieve() {

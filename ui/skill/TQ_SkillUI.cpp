@@ -100,7 +100,7 @@ void TQ_SkillUI::RefreshUI() {
         if (cell->RefreshUI()) anyCanLevel = true;
         if (!cell->IsLock()) SkillItem = cell;
     }
-    EnhanceAllBtn->SetInteractable(anyCanLevel);
+    page::SetInteractable(*EnhanceAllBtn, anyCanLevel);
     page::SetShown(RedDot.Get(), anyCanLevel);
     TotalOwnAttribute->SetText(
         "+" + Lumo::GameTool::ToString(page::Save().TotalAttack.OwnAttribute_Skill, "p2", true));

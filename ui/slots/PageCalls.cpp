@@ -18,7 +18,9 @@ namespace page {
 
 namespace {
 constexpr std::string_view kAdNotReady = "Ad is not ready yet, please try again later.";
-}
+const engine::Color kLive{1, 1, 1, 1};
+const engine::Color kGreyed{0.5f, 0.5f, 0.55f, 1};
+}  // namespace
 
 void SetKey(engine::Text& label, std::string_view key) {
     Lumo::LanguageMgr::SetLanguage(label, key);
@@ -47,6 +49,11 @@ void SetNative(engine::Image& image, const engine::Sprite* sprite) {
 
 void SetShown(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
+}
+
+void SetInteractable(engine::Button& button, bool interactable) {
+    button.SetInteractable(interactable);
+    if (engine::Graphic* face = button.TargetGraphic()) face->SetColor(interactable ? kLive : kGreyed);
 }
 
 TQ_SaveInfo& Save() {

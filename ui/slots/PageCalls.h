@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/node.h"
 #include "engine/core/registry.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
 #include "framework/pool/PoolMgr.h"
 
 namespace engine {
-class Image;
-class Node;
-class Text;
 struct Sprite;
 }  // namespace engine
 class TQ_ReadJsonMgr;
@@ -33,6 +34,8 @@ void PlayEffect(std::string_view clip);
 // The image takes the sprite at the sprite's own size; with no sprite it keeps its size.
 void SetNative(engine::Image& image, const engine::Sprite* sprite);
 void SetShown(engine::Node* node, bool shown);
+// A button that does not respond turns grey, as every disabled control of the game does.
+void SetInteractable(engine::Button& button, bool interactable);
 
 TQ_SaveInfo& Save();
 const TQ_ReadJsonMgr& Tables();

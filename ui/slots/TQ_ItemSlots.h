@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
 
 namespace engine {
-class Button;
-class Image;
-class Node;
 struct Sprite;
 }  // namespace engine
 

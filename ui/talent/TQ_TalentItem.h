@@ -5,15 +5,12 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
 #include "framework/pool/PoolBase.h"
-
-namespace engine {
-class Button;
-class Image;
-class Node;
-class Text;
-}  // namespace engine
 
 class TQ_TalentItem : public Lumo::PoolBase {
 public:

@@ -11,19 +11,15 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
 #include "framework/view/ViewPage.h"
+#include "framework/widgets/ContinuousClick.h"
+#include "ui/talent/TQ_TalentItem.h"
 
-namespace engine {
-class Button;
-class Image;
-class Node;
-class Text;
-}  // namespace engine
-namespace Lumo {
-class ContinuousClick;
-}
-class TQ_TalentItem;
 struct TQ_TalentInfo;
 
 class TQ_TalentUI : public Lumo::ViewPage {

@@ -16,7 +16,9 @@
 #include "battle/level/TQ_LevelCtr.h"
 #include "driver/driver.h"
 #include "engine/core/node.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/render/graphic.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text.h"
 #include "engine/template/template_library.h"
@@ -108,7 +110,30 @@ protected:
         return FindNth(game_.World().SceneRoot(), name, n, seen);
     }
 
+    // The host before the driver: the driver's scene is opened while the test is made.
+    SaveHost host_;
     playtest::Driver game_;
+
+    // Taps a node found some other way than by a unique name (the n-th cell of a list), through the
+    // same hit-testing as the driver's taps; false when something else takes the press.
+    bool TapNode(engine::Node* node) {
+        if (!node || !node->ActiveInHierarchy()) return false;
+        const engine::RectTransform* rect = node->Rect();
+        if (!rect) return false;
+        engine::Vec3 corners[4];
+        rect->WorldCorners(corners);
+        const engine::Vec2 at =
+            game_.World().Single<engine::RenderSystem>().View().ToScreen((corners[0] + corners[2]) / 2.0);
+        engine::Graphic* hit = game_.World().Single<engine::EventSystem>().Raycast(at);
+        if (!hit || !(&hit->GetNode() == node || hit->GetNode().IsDescendantOf(*node))) return false;
+        game_.TapScreen(at);
+        return true;
+    }
+    // Taps the cell button of the n-th cell of that name.
+    bool TapCell(std::string_view cell, int n) {
+        engine::Node* found = Nth(cell, n);
+        return TapNode(found ? found->FindDeep("Btn") : nullptr);
+    }
 
 private:
     static engine::Node* FindNth(engine::Node& node, std::string_view name, int n, int& seen) {
@@ -146,8 +171,6 @@ private:
         if (!loaded && error) *error = "the templates or the data tables do not load";
         return loaded;
     }
-
-    SaveHost host_;
 };
 
 }  // namespace pages_testing
