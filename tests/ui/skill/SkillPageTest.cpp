@@ -1,0 +1,134 @@
+// The skill pages by taps: slots that open one step at a time, filling, relieving and replacing
+// skills, the hints of locked slots, the dots of empty slots, and the detail of a skill.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "framework/view/ViewMgr.h"
+#include "game/reddot/TQ_RedDotCtr.h"
+#include "game/save/TQ_ConstInfo.h"
+#include "ui/hero/PagesFixture.h"
+#include "ui/skill/TQ_SkillInfoUI.h"
+#include "ui/skill/TQ_SkillUI.h"
+#include "ui/slots/TQ_SlotLinks.h"
+
+namespace pages_testing {
+namespace {
+
+class SkillPage : public PagesTest {
+protected:
+    SkillPage() {
+        game_.World().Single<TQ_SlotLinks>().refreshSkillBar = [this] { ++skillBarRefreshes; };
+    }
+    TQ_SkillUI& Page() {
+        TQ_SkillUI* page = Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>();
+        game_.Run(0.6);
+        return *page;
+    }
+    // Taps a skill of the list, then the detail's equip button.
+    void Equip(int index) {
+        ASSERT_TRUE(TapCell("TQ_SkillItem", index));
+        game_.Run(0.6);
+        ASSERT_TRUE(Tap("EquipBtn"));
+        game_.Run(0.6);
+    }
+    bool TapSlot(int slot) { return TapNode(Nth("CurSkillBgs", slot)); }
+    int skillBarRefreshes = 0;
+};
+
+TEST_F(SkillPage, ANewGameHasOnlyLockedSlotsThatSayWhatOpensThem) {
+    Page();
+    ASSERT_TRUE(save().SkillIndex.empty());
+    for (int slot = 0; slot < TQ_ConstInfo::SkillMaxCount; ++slot)
+        EXPECT_EQ(Nth("CurSkills", slot)->Get<engine::Image>()->sprite,
+                  game_.World().GetAssets().FindSprite("Lock"));
+    ASSERT_TRUE(TapSlot(2));
+    const std::string hint = page::UnlockDesc(TQ_ConstInfo::SkillPos, 2);
+    ASSERT_FALSE(hint.empty());
+    EXPECT_TRUE(game_.SeesText(Lumo::LanguageMgr::GetLanguage(hint)));
+}
+
+TEST_F(SkillPage, SlotsOpenOneStepACall) {
+    TQ_SkillUI& page = Page();
+    Open(TQ_ConstInfo::SkillPos);
+    page.SetLock();
+    EXPECT_EQ(save().SkillIndex, std::vector<int>{-1});
+    Open(TQ_ConstInfo::SkillPos);
+    Open(TQ_ConstInfo::SkillPos);            // the same step met twice is still one slot
+    save().BossFinish.push_back("1000205");  // and the step after it
+    page.SetLock();
+    EXPECT_EQ(save().SkillIndex.size(), 2u);
+    page.SetLock();
+    EXPECT_EQ(save().SkillIndex.size(), 3u);
+    EXPECT_EQ(skillBarRefreshes, 3);
+    EXPECT_TRUE(game_.World().Single<TQ_RedDots>().IsOn(TQ_RedDot::SkillSlot));
+}
+
+TEST_F(SkillPage, FillRelieveAndReplaceSlots) {
+    for (int i = 0; i < 7; ++i) Own(save().SkillInfos, i);
+    save().SkillIndex.assign(6, -1);
+    Page();
+    for (int i = 0; i < 6; ++i) Equip(i);
+    EXPECT_EQ(save().SkillIndex, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(game_.World().Single<TQ_RedDots>().IsOn(TQ_RedDot::SkillSlot));
+    EXPECT_TRUE(Nth("TQ_SkillItem", 0)->FindDeep("EquippedTip")->ActiveSelf());
+
+    // A seventh skill asks which slot it replaces, with one button per slot.
+    Equip(6);
+    EXPECT_FALSE(Shown("TQ_SkillInfoUI"));
+    for (int slot = 0; slot < 6; ++slot) EXPECT_NE(Nth("ReplaceSkills", slot), nullptr);
+    ASSERT_TRUE(TapNode(Nth("ReplaceSkills", 2)));
+    EXPECT_EQ(save().SkillIndex, (std::vector<int>{0, 1, 6, 3, 4, 5}));
+    EXPECT_FALSE(Shown("ReplaceRow"));
+    EXPECT_FALSE(Nth("TQ_SkillItem", 2)->FindDeep("EquippedTip")->ActiveSelf());
+
+    // A filled slot opens its skill, whose button relieves it.
+    ASSERT_TRUE(TapSlot(1));
+    game_.Run(0.6);
+    EXPECT_EQ(TextOf("Equip"), "Unequip");
+    ASSERT_TRUE(Tap("EquipBtn"));
+    EXPECT_EQ(save().SkillIndex, (std::vector<int>{0, -1, 6, 3, 4, 5}));
+    EXPECT_TRUE(Nth("CurSkillBgs", 1)->FindDeep("SkillRedDots")->ActiveSelf());
+    EXPECT_TRUE(game_.World().Single<TQ_RedDots>().IsOn(TQ_RedDot::SkillSlot));
+    EXPECT_GE(skillBarRefreshes, 8);
+
+    // A replacement not chosen is dropped when the page is shown again.
+    Equip(1);
+    Own(save().SkillInfos, 7);
+    Equip(7);
+    ASSERT_TRUE(Shown("ReplaceRow"));
+    Lumo::ViewMgr::HideViewPage<TQ_SkillUI>();
+    game_.Run(0.6);
+    Page();
+    EXPECT_FALSE(Shown("ReplaceRow"));
+    EXPECT_EQ(save().SkillIndex, (std::vector<int>{0, 1, 6, 3, 4, 5}));
+}
+
+TEST_F(SkillPage, TheDetailOfASkillNotOwnedCannotEquip) {
+    Page();
+    ASSERT_TRUE(TapCell("TQ_SkillItem", 3));
+    game_.Run(0.6);
+    EXPECT_FALSE(Interactable("EquipBtn"));
+    EXPECT_FALSE(Interactable("EnhanceBtn"));
+}
+
+TEST_F(SkillPage, TheDetailOfALevelZeroSkillReadsItsFirstRow) {
+    Own(save().SkillInfos, 4, 5);
+    Page();
+    ASSERT_TRUE(TapCell("TQ_SkillItem", 4));
+    game_.Run(0.6);
+    const TQ_SkillInfo& skill = save().SkillInfos[4];
+    const SkillDataConfigData& first = tables().skillDataConfigDatas.at(skill.GroupID).front();
+    EXPECT_EQ(TextOf("TQ_SkillInfoUI/Box/Card/Bg/LevelTag/Level"), "Lv.1");
+    EXPECT_EQ(TextOf("CdText"), fmt::format("{}s", first.CoolDown));
+    std::string description = Lumo::LanguageMgr::GetLanguage("SkillInfo" + first.ID);
+    std::replace(description.begin(), description.end(), ';', '\n');  // a label breaks lines there
+    EXPECT_EQ(TextOf("Desc"), description);
+    EXPECT_EQ(TextOf("ProgressText"), "5/2");
+    EXPECT_TRUE(Interactable("EnhanceBtn"));
+    EXPECT_TRUE(Interactable("EquipBtn"));
+}
+
+}  // namespace
+}  // namespace pages_testing
