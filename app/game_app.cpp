@@ -11,9 +11,13 @@ bool OpenScene(engine::World& world, std::string* error) {
     world.Single<engine::EventSystem>();
     world.Single<engine::RenderSystem>();
     auto& templates = world.Single<engine::TemplateLibrary>();
-    if (templates.Instantiate(kMainScene)) return true;
-    if (error) *error = "the scene does not load: " + templates.Error(kMainScene);
-    return false;
+    // The services wake first, so that the game finds its advertisements, store and profile ready.
+    for (const char* path : {kServicesScene, kMainScene}) {
+        if (templates.Instantiate(path)) continue;
+        if (error) *error = std::string(path) + " does not load: " + templates.Error(path);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace app

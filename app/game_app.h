@@ -8,7 +8,9 @@ class World;
 
 namespace app {
 
-// The scene every game starts in.
+// The services layer's objects, and the scene every game starts in; the local providers stand in
+// for every outside service (platform::Providers).
+inline constexpr const char* kServicesScene = "Prefabs/Services/Services.xml";
 inline constexpr const char* kMainScene = "Scenes/Main.xml";
 
 // Builds the scene in a new world; false with `error` set when it cannot be loaded.

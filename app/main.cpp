@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/sdl/audio_device.h"
 #include "engine/sdl/window.h"
+#include "services/startup/SDK.h"
 
 namespace {
 
@@ -60,7 +61,13 @@ int main() {
                                         },
                                     .draw = [&]() -> const engine::DrawList& { return world.Draw(); },
                                     .background = [&] { return world.background; },
-                                    .resized = [&](engine::Vec2 size) { world.SetScreenSize(size); }});
+                                    .resized = [&](engine::Vec2 size) { world.SetScreenSize(size); },
+                                    .settings = [&] { return world.Single<engine::FrameSettings>(); },
+                                    .paused =
+                                        [&](bool paused) {
+                                            if (auto* sdk = world.SceneRoot().GetInChildren<Ruvo::SDK>(true))
+                                                sdk->OnApplicationPause(paused);
+                                        }});
     prefs->Flush();
     if (!prefs->LastError().empty())
         return Fail("the last progress could not be saved: " + prefs->LastError());

@@ -89,11 +89,19 @@ private:
         return -1;
     }
 
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        if (loop_.paused) loop_.paused(paused);
+    }
+
     void Handle(const SDL_Event& event) {
         Input* input = loop_.input;
         switch (event.type) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized_ = true;
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
                 break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat && input &&
@@ -155,6 +163,7 @@ private:
     std::array<bool, kMaxFingers> fingersHeld_{};
     bool mouseHeld_ = false;
     bool resized_ = false;
+    bool paused_ = false;
 };
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
@@ -210,9 +219,21 @@ int Window::Run(const WindowLoop& loop) {
                           mode.refresh_rate > 0
                       ? mode.refresh_rate
                       : kFallbackRefreshHz;
-    double ceiling =
-        options_.maxFramesPerSecond > 0 ? std::min<double>(options_.maxFramesPerSecond, refresh) : refresh;
-    const double period = 1.0 / ceiling;
+    // The rate the game asks for is a ceiling; the display's refresh is another.
+    bool keptAwake = false;
+    auto periodNow = [&] {
+        double wanted = options_.maxFramesPerSecond;
+        if (loop.settings) {
+            const FrameSettings settings = loop.settings();
+            wanted = settings.targetFrameRate;
+            if (settings.neverSleep != keptAwake) {
+                keptAwake = settings.neverSleep;
+                keptAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+            }
+        }
+        return 1.0 / (wanted > 0 ? std::min<double>(wanted, refresh) : refresh);
+    };
+    double period = periodNow();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
 
     EventPump pump(*this, loop);
@@ -224,6 +245,7 @@ int Window::Run(const WindowLoop& loop) {
         if (!pump.Poll()) return 0;
         if (pump.Resized() && loop.resized) loop.resized(DrawableSize());
         if (loop.frame && !loop.frame(seconds)) return 0;
+        period = periodNow();
         bool minimised = SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
         if (!minimised && loop.draw) {
             graphics_->Draw(loop.draw(), loop.background ? loop.background() : kDefaultBackground);

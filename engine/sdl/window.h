@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/frame_settings.h"
 #include "engine/core/math.h"
 
 struct SDL_Window;
@@ -45,6 +46,11 @@ struct WindowLoop {
     std::function<Color()> background;
     // The drawable size in pixels, at the start and after every change.
     std::function<void(Vec2 pixels)> resized;
+    // What the game asks of the loop now (its frame rate is a ceiling under the display's, and it may
+    // keep the screen awake); the window's options when not given.
+    std::function<FrameSettings()> settings;
+    // True when the window is minimised (the desktop's way of leaving the game), false when it is back.
+    std::function<void(bool paused)> paused;
 };
 
 class Window {

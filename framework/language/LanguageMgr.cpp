@@ -22,7 +22,7 @@ namespace {
 // The face that Han and Hangul take, by column.
 constexpr std::array<std::string_view, LanguageMgr::kLanguageCount> kFontLanguages{"zh", "en", "zh-Hant",
                                                                                    "ko", "ja"};
-constexpr std::string_view kLineBreak = "\n";
+constexpr char kLineBreak = '\n';
 
 struct Binding {
     engine::Ref<engine::Text> label;
@@ -84,11 +84,7 @@ const std::string* TextOf(std::string_view key) {
 }
 
 std::string WithLineBreaks(std::string text) {
-    std::size_t at = 0;
-    while ((at = text.find(LanguageMgr::IineFeed, at)) != std::string::npos) {
-        text.replace(at, 1, kLineBreak);
-        at += kLineBreak.size();
-    }
+    std::replace(text.begin(), text.end(), LanguageMgr::IineFeed, kLineBreak);
     return text;
 }
 

@@ -4,7 +4,8 @@
 //     class TQ_Mgr : public Lumo::GameMgr<TQ_Mgr>, public Lumo::GameHost { ... };
 //
 // Instance() finds the manager in the scene (or makes one) and keeps it. When T is also the
-// framework's GameHost, the manager is the world's host from its creation until it goes.
+// framework's GameHost, the manager is the world's host from its creation until it goes; a manager
+// that overrides OnCreate or OnDestroy calls these first.
 #include <boost/describe.hpp>
 
 #include <string>

@@ -52,6 +52,11 @@ struct IsOwner<std::shared_ptr<T>> : std::true_type {
     using Element = T;
 };
 
+// Values that are the same with or without type names: engine/data reads and writes them.
+template <class T>
+constexpr bool kPlain = engine::data::detail::HasCodec<T> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                        std::is_same_v<T, std::string>;
+
 template <class T>
 T MakeOwner() {
     using Element = typename IsOwner<T>::Element;
@@ -157,14 +162,8 @@ boost::json::value WriteOwned(const T& owner) {
 
 template <class T>
 boost::json::value Write(const T& value) {
-    if constexpr (engine::data::detail::HasCodec<T>) {
-        return engine::data::JsonCodec<T>::Write(value);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return boost::json::value(value);
-    } else if constexpr (std::is_enum_v<T>) {
-        return boost::json::value(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-        return boost::json::value(value);
+    if constexpr (kPlain<T>) {
+        return engine::data::WriteJson(value);
     } else if constexpr (std::is_same_v<T, engine::DateTime>) {
         return boost::json::value(DateText(value));
     } else if constexpr (std::is_same_v<T, engine::TimeSpan>) {
@@ -204,33 +203,11 @@ class Reader {
 public:
     template <class T>
     void Read(const boost::json::value& json, T& target) {
-        if constexpr (engine::data::detail::HasCodec<T>) {
+        if constexpr (kPlain<T>) {
             try {
-                engine::data::JsonCodec<T>::Read(json, target);
-            } catch (const FieldError&) {
-                throw;
-            } catch (const std::exception& error) {
-                Fail(error.what());
-            }
-        } else if constexpr (std::is_same_v<T, bool>) {
-            if (!json.is_bool()) Mismatch("true or false", json);
-            target = json.get_bool();
-        } else if constexpr (std::is_enum_v<T>) {
-            std::underlying_type_t<T> number{};
-            Read(json, number);
-            target = static_cast<T>(number);
-        } else if constexpr (std::is_integral_v<T>) {
-            ReadInteger(json, target);
-        } else if constexpr (std::is_floating_point_v<T>) {
-            if (!json.is_number()) Mismatch("number", json);
-            target = static_cast<T>(json.to_number<double>());
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (json.is_string()) {
-                target = json.get_string();
-            } else if (json.is_number()) {
-                target = engine::data::NumberText(json);
-            } else {
-                Mismatch("text", json);
+                engine::data::ReadJson(json, target);
+            } catch (const FieldError& fault) {
+                Fail(fault.what());
             }
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
             if (!json.is_string() || !ParseDateText(json.get_string(), target))
@@ -341,23 +318,6 @@ private:
         const std::string_view stored = StoredType(object);
         if (!stored.empty() && stored != expected) {
             Fail(fmt::format("\"$type\" names {}, which does not fit {}", stored, expected));
-        }
-    }
-
-    template <class T>
-    void ReadInteger(const boost::json::value& json, T& target) {
-        if (json.is_int64() && std::in_range<T>(json.get_int64())) {
-            target = static_cast<T>(json.get_int64());
-        } else if (json.is_uint64() && std::in_range<T>(json.get_uint64())) {
-            target = static_cast<T>(json.get_uint64());
-        } else if (json.is_double() &&
-                   json.get_double() == static_cast<double>(static_cast<long long>(json.get_double())) &&
-                   std::in_range<T>(static_cast<long long>(json.get_double()))) {
-            target = static_cast<T>(static_cast<long long>(json.get_double()));
-        } else if (json.is_number()) {
-            Fail("number out of range or not whole: " + engine::data::NumberText(json));
-        } else {
-            Mismatch("whole number", json);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "framework/widgets/TweenTimerTool.h"
 
+#include <algorithm>
+
 namespace Lumo {
 
 engine::Tween TweenTimerTool::TweenTimer(float delayedTimer, std::function<void()> callback, int count,
@@ -23,7 +25,8 @@ engine::Tween TweenTimerTool::TweenTimer(float delayedTimer, std::function<void(
     engine::Tween sequence = engine::tween::NewSequence();
     sequence.AppendInterval(delayedTimer);
     sequence.AppendCallback(std::move(callback));
-    sequence.SetLoops(loopTimes == 0 ? 1 : loopTimes).SetRealtime(isUpdate);
+    const int loops = loopTimes < 0 ? -1 : std::max(loopTimes, 1);
+    sequence.SetLoops(loops).SetRealtime(isUpdate);
     return sequence;
 }
 

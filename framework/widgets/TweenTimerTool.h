@@ -16,8 +16,9 @@ public:
     // kept when it completes so that it can be played again.
     static engine::Tween TweenTimer(float delayedTimer, std::function<void()> callback, int count,
                                     std::function<void()> finish);
-    // The callback after `delayedTimer` s: once for loopTimes 0 or 1, n times for n, for ever for -1;
-    // real time with isUpdate. A delay of 0 runs the callback at once and returns an empty handle.
+    // The callback after `delayedTimer` s: once for loopTimes 0 or 1, n times for n, for ever for -1 (or
+    // any negative); real time with isUpdate. A delay of 0 runs the callback at once and returns an empty
+    // handle.
     static engine::Tween TweenTimer(float delayedTimer, std::function<void()> callback, bool isUpdate,
                                     int loopTimes);
     // A float from start to end over `time` s, handed to `del` on every step.

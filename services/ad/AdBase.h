@@ -39,9 +39,6 @@ public:
     // Moves the clock to now + seconds, whatever it held, and puts it on disk at once.
     void setAdLastTime(double seconds);
 
-    // What the game takes off the screen when an advertisement covers it (its loading overlay).
-    Action onAdCovers;
-
     bool isRewardFinish = false;
     int rewardedAdsRetryAttempt = 0;
     Action rewardSuccessAction, rewardErrorAction, rewardSkipAction;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "framework/view/ViewMgr.h"
+#include "framework/widgets/LoadPanel.h"
 #include "platform/providers.h"
 #include "services/BuildSettings.h"
 #include "services/analytics/REQ_FIX.h"
@@ -226,7 +228,8 @@ void AdMediation::ShowRewardAd(std::string_view scenes, std::string_view positio
     ReportManager::SendAdEvent(REQ_FIX::Rewarded_WillShow, scenes, position);
     RE_POST = position;
     if (Network().IsReady(AdKind::Rewarded, rewardedAdsAdUnitId)) {
-        Run(onAdCovers);
+        // The framework's loading overlay waited for this answer; the advertisement takes the screen.
+        Lumo::ViewMgr::HideViewPage<Lumo::LoadPanel>();
         rewardedShowing_ = true;
         Network().Show(AdKind::Rewarded, rewardedAdsAdUnitId, RE_POST);
         return;

@@ -93,9 +93,11 @@ protected:
         if (!world_) MakeWorld();
         return *world_;
     }
-    // A new world over the same preferences and content, as a restart of the game.
-    void Restart() {
+    // A new world over the same preferences and content, as a restart of the game; the content is
+    // read again only when asked, as it is shared by every world of the process.
+    void Restart(bool rereadContent = false) {
         world_.reset();
+        if (rereadContent) assets_.reset();
         MakeWorld();
     }
 
@@ -127,6 +129,7 @@ protected:
     }
 
     FakeHost host_;
+    engine::AudioDevice* audio_ = nullptr;  // none: silence
     std::filesystem::path root_;
     std::optional<std::filesystem::path> contentRoot_;
     engine::ManualClock clock_;
@@ -141,6 +144,7 @@ private:
         config.clock = &clock_;
         config.prefs = prefs_.get();
         config.assets = assets_.get();
+        config.audio = audio_;
         world_ = std::make_unique<engine::World>(config);
         world_->GetConsole().SetEcho(std::getenv("FRAMEWORK_TEST_ECHO") != nullptr);
         Lumo::SetHost(&host_);

@@ -42,14 +42,14 @@ TEST(SystemLocale, AnUnsetLocaleIsAFailureWithAReason) {
     ::unsetenv("LANG");
 }
 
-constexpr const char* kRouteHeader =
-    "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+// Each table is one literal: GCC 12 misreads chains of std::string additions at -O2.
+#define ROUTE_HEADER "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
 
 TEST(RouteReachability, NeedsAnInterfaceThatIsUpAndCarriesTheDefaultRoute) {
-    const std::string ipv4 = std::string(kRouteHeader) +
-                             "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
-                             "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n"
-                             "docker0\t000011AC\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n";
+    const std::string ipv4 = ROUTE_HEADER
+        "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
+        "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n"
+        "docker0\t000011AC\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n";
     EXPECT_EQ(platform::DefaultRouteInterfaces(ipv4, ""), std::set<std::string>{"eth0"});
 
     struct Case {
@@ -67,11 +67,11 @@ TEST(RouteReachability, NeedsAnInterfaceThatIsUpAndCarriesTheDefaultRoute) {
 }
 
 TEST(RouteReachability, IgnoresLoopbackRejectedAndHalfRoutes) {
-    const std::string ipv4 =
-        std::string(kRouteHeader) + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n" +
-        "eth1\t00000000\t00000000\t0201\t0\t0\t0\t00000000\t0\t0\t0\n" +  // unreachable
-        "eth2\t00000000\t00000000\t0000\t0\t0\t0\t00000000\t0\t0\t0\n" +  // not up
-        "eth3\t00000000\t0102A8C0\t0003\t0\t0\t0\t00000080\t0\t0\t0\n";   // half the space
+    const std::string ipv4 = ROUTE_HEADER
+        "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n"
+        "eth1\t00000000\t00000000\t0201\t0\t0\t0\t00000000\t0\t0\t0\n"   // unreachable
+        "eth2\t00000000\t00000000\t0000\t0\t0\t0\t00000000\t0\t0\t0\n"   // not up
+        "eth3\t00000000\t0102A8C0\t0003\t0\t0\t0\t00000080\t0\t0\t0\n";  // half the space
     const std::string ipv6 =
         "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
         "fe800000000000000000000000000001 "

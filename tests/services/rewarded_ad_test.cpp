@@ -2,6 +2,10 @@
 // screen keeps its callbacks whatever else is asked meanwhile.
 #include <gtest/gtest.h>
 
+#include "engine/template/template_library.h"
+#include "framework/pool/PoolMgr.h"
+#include "framework/view/ViewMgr.h"
+#include "framework/widgets/LoadPanel.h"
 #include "services/ad_fixture.h"
 
 namespace {
@@ -13,10 +17,13 @@ class RewardedAdTest : public services_testing::AdServiceTest {};
 TEST_F(RewardedAdTest, WatchedToTheRewardPaysOnceAndMovesTheInterstitialClock) {
     StartAds();
     Ends ends;
-    bool covered = false;
-    Service().onAdCovers = [&] { covered = true; };
+    ASSERT_TRUE(Lumo::PoolMgr::ReadPoolPre());
+    ASSERT_TRUE(world().Single<engine::TemplateLibrary>().Instantiate("Prefabs/Framework/ViewMgr.xml"));
+    auto* loading = Lumo::ViewMgr::ShowViewPage<Lumo::LoadPanel>(std::string("Show Ad..."));
+    ASSERT_NE(loading, nullptr);
+    Frames();
     Reward(ends);
-    EXPECT_TRUE(covered);
+    EXPECT_FALSE(loading->IsShown());
     ads_->Reward();
     ads_->Close();
     Frames(2);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "services/language/ExcelTool.h"
 
 namespace {
@@ -38,22 +40,22 @@ protected:
 
     fs::path Workbook(const std::string& sheet) {
         const fs::path path = folder_ / "texts.xlsx";
-        WriteZip(
-            path,
-            {{"[Content_Types].xml", "<Types/>"},
-             {"xl/workbook.xml",
-              std::string("<workbook ") + kMain +
-                  R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
-                  R"(<sheets><sheet name="Texts" sheetId="1" r:id="rId7"/></sheets></workbook>)"},
-             {"xl/_rels/workbook.xml.rels",
-              R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-              R"(<Relationship Id="rId7" Type="worksheet" Target="worksheets/texts.xml"/></Relationships>)"},
-             {"xl/sharedStrings.xml",
-              std::string("<sst ") + kMain +
-                  R"(><si><t>Key</t></si><si><t>En</t></si>)"
-                  R"(<si><r><t>Bu</t></r><r><t>y</t></r></si><si><t>Kaufen</t></si></sst>)"},
-             {"xl/worksheets/texts.xml",
-              std::string("<worksheet ") + kMain + "><sheetData>" + sheet + "</sheetData></worksheet>"}});
+        std::map<std::string, std::string> parts;
+        parts["[Content_Types].xml"] = "<Types/>";
+        parts["xl/workbook.xml"] = fmt::format(
+            R"(<workbook {} xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+            R"(<sheets><sheet name="Texts" sheetId="1" r:id="rId7"/></sheets></workbook>)",
+            kMain);
+        parts["xl/_rels/workbook.xml.rels"] =
+            R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+            R"(<Relationship Id="rId7" Type="worksheet" Target="worksheets/texts.xml"/></Relationships>)";
+        parts["xl/sharedStrings.xml"] =
+            fmt::format(R"(<sst {}><si><t>Key</t></si><si><t>En</t></si>)"
+                        R"(<si><r><t>Bu</t></r><r><t>y</t></r></si><si><t>Kaufen</t></si></sst>)",
+                        kMain);
+        parts["xl/worksheets/texts.xml"] =
+            fmt::format("<worksheet {}><sheetData>{}</sheetData></worksheet>", kMain, sheet);
+        WriteZip(path, parts);
         return path;
     }
 

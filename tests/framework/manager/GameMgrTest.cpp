@@ -45,6 +45,23 @@ public:
     BOOST_DESCRIBE_CLASS(BootMgr, (Lumo::GameMgr<BootMgr>), (), (), ())
 };
 
+// A manager that is also the framework's host, as the game's is.
+class HostMgr : public Lumo::GameMgr<HostMgr>, public Lumo::GameHost {
+public:
+    int covering = 0;
+    int OccludedMainWindowCount() const override { return covering; }
+    void ChangeOccludedMainWindowCount(int delta) override { covering += delta; }
+    std::optional<std::string> Balance(Lumo::CostType) const override { return "42"; }
+    int LanguageIndex() const override { return 1; }
+    void SetLanguageIndex(int) override {}
+    void ShowRewardAd(const std::string&, const std::string&, std::function<void()>, std::function<void()>,
+                      std::function<void()>) override {}
+    void LoadInfo() override {}
+    void LoadGame() override {}
+    void LookVideoSucceed() override {}
+    BOOST_DESCRIBE_CLASS(HostMgr, (Lumo::GameMgr<HostMgr>), (), (), ())
+};
+
 // A record for checking that a failed boot saves nothing.
 class TinyRecord : public Lumo::SaveInfo {
 public:
@@ -59,6 +76,7 @@ protected:
 }  // namespace frameworktest
 
 ENGINE_COMPONENT(frameworktest::BootMgr);
+ENGINE_COMPONENT(frameworktest::HostMgr);
 
 #include "framework/save/SaveFields.h"
 LUMO_SAVE_RECORD(frameworktest::TinyRecord);
@@ -190,6 +208,16 @@ TEST_F(GameMgrTest, ARewardedAdvertisementPaysOnlyOnSuccessAndTheOverlayAlwaysGo
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(Toasts().back(), Lumo::LanguageMgr::GetLanguage("Skip ads, lose rewards."));
     EXPECT_EQ(manager.log.size(), 1u);
+}
+
+TEST_F(GameMgrTest, AManagerThatIsTheHostServesTheFrameworkUntilItGoes) {
+    HostMgr& manager = world().CreateNode("TQ_Mgr").Add<HostMgr>();
+    EXPECT_TRUE(Lumo::IsHost(&manager));
+    Lumo::Host().ChangeOccludedMainWindowCount(1);
+    EXPECT_EQ(manager.covering, 1);
+    manager.GetNode().Destroy();
+    Frames(1);
+    EXPECT_FALSE(Lumo::Host().Balance(Lumo::CostType::Gold)) << "the stand-in keeps no balances";
 }
 
 TEST_F(GameMgrTest, TheInstanceIsTheScenesManagerEvenBeforeItStarts) {
