@@ -1,9 +1,13 @@
 #include "game/calc/TQ_CalculateInfo.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -32,9 +36,53 @@ std::string Sum(std::string_view first, std::initializer_list<std::string_view> 
 }
 
 std::string ResearchSum(const TQ_StudyValues& values) {
-    std::string sum = "0";
-    for (const auto& [index, value] : values) sum = GameTool::AdditionString(sum, value, 1);
+    if (values.empty()) return "0";
+    std::string sum = values.begin()->second;
+    for (auto value = std::next(values.begin()); value != values.end(); ++value)
+        sum = GameTool::AdditionString(sum, value->second, 1);
     return sum;
+}
+
+// The last damage and the inputs it came from. Shots fire far more often than the record changes,
+// and a shot whose inputs are all unchanged takes the same result without the dozen big-number
+// operations. One per world.
+struct DamageMemo {
+    static constexpr std::size_t kMostInputs = 48;
+    std::array<std::string, kMostInputs> inputs;
+    std::size_t count = 0;
+    std::string result;
+};
+
+// The texts that the damage is made of, in a fixed order; empty when there are too many to keep.
+std::span<const std::string_view> DamageInputs(const TQ_SaveInfo& info,
+                                               std::array<std::string_view, DamageMemo::kMostInputs>& out) {
+    const TotalAttackType& attack = info.TotalAttack;
+    const std::array<std::string_view, 12> fixed{U(info, kAttack),          info.CollectionIntensify.ATK,
+                                                 attack.BaseAttackProp,     attack.Weapon_TakeAttribute,
+                                                 attack.OwnAttribute_Equip, attack.OwnAttribute_Pet,
+                                                 attack.OwnAttribute_Skill, attack.OwnAttribute_HeroSkill,
+                                                 attack.Talent_Value,       attack.Blessings,
+                                                 attack.AdVIPInfo,          info.CollectionIntensify.ATK_P};
+    if (fixed.size() + attack.Study_Value.size() > out.size()) return {};
+    std::size_t count = std::copy(fixed.begin(), fixed.end(), out.begin()) - out.begin();
+    for (const auto& [index, value] : attack.Study_Value) out[count++] = value;
+    return {out.data(), count};
+}
+
+bool Same(const DamageMemo& memo, std::span<const std::string_view> inputs) {
+    return !inputs.empty() && memo.count == inputs.size() &&
+           std::equal(inputs.begin(), inputs.end(), memo.inputs.begin());
+}
+
+std::string DamageOf(const TQ_SaveInfo& info) {
+    const TotalAttackType& attack = info.TotalAttack;
+    const std::string bonus = Sum(
+        "1", {attack.Weapon_TakeAttribute, attack.OwnAttribute_Equip, attack.OwnAttribute_Pet,
+              attack.OwnAttribute_Skill, attack.OwnAttribute_HeroSkill, attack.Talent_Value, attack.Blessings,
+              attack.AdVIPInfo, info.CollectionIntensify.ATK_P, ResearchSum(attack.Study_Value)});
+    const std::string base = GameTool::AdditionString(U(info, kAttack), info.CollectionIntensify.ATK, 1);
+    const std::string factor = GameTool::AdditionString(attack.BaseAttackProp, "1", 1);
+    return GameTool::ProductString(GameTool::ProductString(base, factor), bonus);
 }
 
 template <class Number>
@@ -68,14 +116,16 @@ float CurrentBuff() {
 }  // namespace
 
 std::string TQ_CalculateInfo::CalculateDamage(const TQ_SaveInfo& info) {
-    const TotalAttackType& attack = info.TotalAttack;
-    const std::string bonus = Sum(
-        "1", {attack.Weapon_TakeAttribute, attack.OwnAttribute_Equip, attack.OwnAttribute_Pet,
-              attack.OwnAttribute_Skill, attack.OwnAttribute_HeroSkill, attack.Talent_Value, attack.Blessings,
-              attack.AdVIPInfo, info.CollectionIntensify.ATK_P, ResearchSum(attack.Study_Value)});
-    const std::string base = GameTool::AdditionString(U(info, kAttack), info.CollectionIntensify.ATK, 1);
-    const std::string factor = GameTool::AdditionString(attack.BaseAttackProp, "1", 1);
-    return GameTool::ProductString(GameTool::ProductString(base, factor), bonus);
+    engine::World* world = engine::World::Current();
+    if (!world) return DamageOf(info);
+    DamageMemo& memo = world->Single<DamageMemo>();
+    std::array<std::string_view, DamageMemo::kMostInputs> buffer;
+    std::span<const std::string_view> inputs = DamageInputs(info, buffer);
+    if (Same(memo, inputs)) return memo.result;
+    memo.result = DamageOf(info);
+    memo.count = inputs.size();
+    std::copy(inputs.begin(), inputs.end(), memo.inputs.begin());
+    return memo.result;
 }
 
 std::string TQ_CalculateInfo::CalculateHp(const TQ_SaveInfo& info) {

@@ -5,11 +5,19 @@
 #include <limits>
 
 #include "engine/assets/assets.h"
-#include "engine/core/node.h"
+#include "engine/core/console.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "engine/prefs/prefs.h"
+#include "framework/feedback/HarmCtr.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/pool/PoolMgr.h"
+#include "framework/save/SaveInfo.h"
+#include "framework/sound/MusicUtil.h"
 #include "framework/tool/GameTool.h"
+#include "framework/view/ViewMgr.h"
+#include "framework/widgets/TipsPanel.h"
+#include "framework/widgets/TweenTimerTool.h"
+#include "game/mgr/TQ_GameHost.h"
 #include "game/mgr/TQ_Seams.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
@@ -17,15 +25,13 @@
 #include "game/task/TQ_TaskCtr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
 #include "game/upgrade/TQ_UpgradeCtr.h"
+#include "services/ad/Morvel.h"
 
 ENGINE_COMPONENT(TQ_Mgr);
 
 namespace {
 
-// World singles: the scene's manager once found, and the covering count of the pages.
-struct ManagerHolder {
-    engine::Ref<TQ_Mgr> manager;
-};
+// The covering count of the pages: a world single, so that a restart starts from none.
 struct CoveringPages {
     int count = 0;
 };
@@ -53,22 +59,21 @@ TQ_Seams& Seams() {
 
 }  // namespace
 
-TQ_Mgr::TQ_Mgr() = default;
+TQ_Mgr::TQ_Mgr() : host_(std::make_unique<TQ_GameHost>(*this)) {}
 TQ_Mgr::~TQ_Mgr() = default;
 
 TQ_Mgr& TQ_Mgr::Instance() {
-    engine::World& world = engine::CurrentWorld();
-    ManagerHolder& holder = world.Single<ManagerHolder>();
-    if (holder.manager) return *holder.manager;
-    for (engine::Node* root : world.SceneRoot().Children()) {
-        if (TQ_Mgr* found = root->GetInChildren<TQ_Mgr>(true)) {
-            holder.manager = found;
-            return *found;
-        }
-    }
-    TQ_Mgr& made = world.CreateNode(std::string(engine::TypeNameOf<TQ_Mgr>())).Add<TQ_Mgr>();
-    holder.manager = made;
-    return made;
+    return *GameMgr<TQ_Mgr>::Instance();
+}
+
+void TQ_Mgr::OnCreate() {
+    GameMgr::OnCreate();
+    Lumo::SetHost(host_.get());
+}
+
+void TQ_Mgr::OnDestroy() {
+    if (Lumo::IsHost(host_.get())) Lumo::SetHost(nullptr);
+    GameMgr::OnDestroy();
 }
 
 int& TQ_Mgr::OccludedMainWindowCount() {
@@ -83,21 +88,24 @@ void TQ_Mgr::LoadInfo() {
              [&](std::string_view path) { return assets.ReadText(std::string(path) + ".json"); })) {
         engine::LogError(fault);
     }
-    Info = TQ_SaveInfo::Load(world.GetPrefs(), tables, Now());
+    Info = Lumo::SaveInfo::Create<TQ_SaveInfo>();
     if (!Info->IsFirsh) {
         Info->IsFirsh = true;
-        Info->LanguageIndex =
-            LanguageOfCountry(Seams().deviceCountry ? Seams().deviceCountry() : std::string());
+        Info->LanguageIndex = LanguageOfCountry(Ruvo::Ad::Morvel::Instance().getCountry().value_or(""));
     }
-    CallSeam(Seams().setLanguage, Info->LanguageIndex);
+    Lumo::LanguageMgr::SetIndex(Info->LanguageIndex);
 }
 
 void TQ_Mgr::LoadGame() {
-    CallSeam(Seams().startPlay);
+    CallSeam(Seams().startFight);
     TaskCtr().Init();
+    CallSeam(Seams().startTerritory);
+    CallSeam(Seams().showMainPages);
+    Lumo::TweenTimerTool::TweenTimer(
+        kGuideDelay, [] { CallSeam(Seams().startGuide); }, false, 1);
     InvokeRepeating(std::string(kSaveCall), kSavePeriod, kSavePeriod, [this] { Save(); });
     UpgradeCtr().CheckStudy();
-    CallSeam(Seams().playMusic, "bgm");
+    Lumo::MusicUtil::Instance()->PlayBGMusic(kMusic);
 }
 
 void TQ_Mgr::SetLoadUI(bool show) {
@@ -126,7 +134,7 @@ void TQ_Mgr::Save() {
     const std::string shownGold = Info->Gold, shownGem = Info->Gem;
     Info->Gold = Lumo::GameTool::AdditionString(shownGold, InFlight(Lumo::CostType::Gold), 1);
     Info->Gem = Lumo::GameTool::AdditionString(shownGem, InFlight(Lumo::CostType::Gem), 1);
-    Info->Save(GetWorld().GetPrefs());
+    Info->Save();
     Info->Gold = shownGold;
     Info->Gem = shownGem;
 }
@@ -171,8 +179,12 @@ int* TQ_Mgr::CountedBalance(Lumo::CostType costType) const {
 }
 
 void TQ_Mgr::Shortage() {
-    CallSeam(Seams().showTip, kShortageTip);
-    CallSeam(Seams().playEffect, kShortageSound);
+    Lumo::ViewMgr::ShowViewPage<Lumo::TipsPanel>(std::string(kShortageTip));
+    PlayEffect(kShortageSound);
+}
+
+void TQ_Mgr::PlayEffect(std::string_view clip) {
+    Lumo::MusicUtil::Instance()->PlayEffectMusic(clip, false, false);
 }
 
 bool TQ_Mgr::ChangeCost(Lumo::CostType costType, bool add, std::string_view value, bool isMusic) {
@@ -186,9 +198,9 @@ bool TQ_Mgr::ChangeCost(Lumo::CostType costType, bool add, std::string_view valu
             return false;
         }
         *balance = Lumo::GameTool::AdditionString(*balance, value, 0);
-        if (isMusic) CallSeam(Seams().playEffect, kSpendSound);
+        if (isMusic) PlayEffect(kSpendSound);
     }
-    CallSeam(Seams().refreshCurrencyLabels, costType);
+    Lumo::ViewMgr::RefreshText(costType);
     return true;
 }
 
@@ -207,9 +219,9 @@ bool TQ_Mgr::ChangeCost(Lumo::CostType costType, int value, bool isMusic) {
         }
         *balance = static_cast<int>(after);
         if (costType == Lumo::CostType::Hoe) CallSeam(Seams().checkHoeCount);
-        if (isMusic) CallSeam(Seams().playEffect, kSpendSound);
+        if (isMusic) PlayEffect(kSpendSound);
     }
-    CallSeam(Seams().refreshCurrencyLabels, costType);
+    Lumo::ViewMgr::RefreshText(costType);
     return true;
 }
 
@@ -252,9 +264,10 @@ std::string TQ_Mgr::InFlight(Lumo::CostType costType) const {
     return sum;
 }
 
+// Taken from the pool by type, with no parent, on first use or when its object has gone.
 template <class T>
 T& TQ_Mgr::Controller(engine::Ref<T>& holder) {
-    if (!holder) holder = GetWorld().CreateNode(std::string(engine::TypeNameOf<T>())).template Add<T>();
+    if (!holder) holder = Lumo::PoolMgr::GetPoolPre<T>(nullptr, true);
     return *holder;
 }
 
@@ -266,6 +279,9 @@ TQ_UnlockCtr& TQ_Mgr::UnlockCtr() {
 }
 TQ_TaskCtr& TQ_Mgr::TaskCtr() {
     return Controller(taskCtr);
+}
+Lumo::HarmCtr& TQ_Mgr::HarmCtr() {
+    return Controller(harmCtr);
 }
 
 std::string TQ_Mgr::ChangeDataToD(std::string_view text) {
@@ -290,4 +306,8 @@ void TQ_Mgr::AddExpCrystal() {
 
 void TQ_Mgr::AddDay() {
     TestDay += 1;
+}
+
+void TQ_Mgr::LookAd() {
+    LookSucceedVideo("", "", [] {});
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-// The game's one manager: it loads the rule tables and the save record at boot, owns the record,
-// makes every controller on first use, writes the record every second with the daily reset, is the
-// one place where currencies change, and counts every rewarded advertisement. It is a component of
-// the scene, reached with TQ_Mgr::Instance().
-//
-// The framework's manager base (boot queue, loading page, rewarded advertisements) is not in the tree
-// yet: until it is, whoever boots the game calls LoadInfo and LoadGame in that order, and the
-// advertisement entry calls LookVideoSucceed after each reward.
+// The game's one manager, the framework's manager over itself: its boot steps load the rule tables
+// and the save record and start the game; it owns the record, takes every controller from the pool
+// on first use, writes the record every second with the daily reset, is the one place where
+// currencies change, and counts every rewarded advertisement. It answers what the framework asks
+// of the game (TQ_GameHost). A component of the scene, reached with TQ_Mgr::Instance().
 
 #include <cstdint>
 #include <map>
@@ -17,24 +14,29 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/core/component.h"
 #include "engine/core/datetime.h"
 #include "engine/core/object.h"
-#include "game/mgr/CostType.h"
+#include "framework/manager/GameMgr.h"
+#include "framework/view/CostType.h"
 
+class TQ_GameHost;
 class TQ_SaveInfo;
-class TQ_ReadJsonMgr;
 class TQ_TaskCtr;
 class TQ_UnlockCtr;
 class TQ_UpgradeCtr;
+namespace Lumo {
+class HarmCtr;
+}
 
-class TQ_Mgr : public engine::Component {
+class TQ_Mgr : public Lumo::GameMgr<TQ_Mgr> {
 public:
     static constexpr std::string_view kSaveCall = "Save";
     static constexpr double kSavePeriod = 1.0;  // seconds, also the delay of the first autosave
+    static constexpr float kGuideDelay = 0.1f;  // seconds after the last boot step
     static constexpr std::string_view kSpendSound = "属性升级按钮";
     static constexpr std::string_view kShortageSound = "代币不足";
     static constexpr std::string_view kShortageTip = "NotProp";
+    static constexpr std::string_view kMusic = "bgm";
 
     TQ_Mgr();
     ~TQ_Mgr() override;
@@ -50,12 +52,13 @@ public:
     double TestDay = 0;
 
     // First boot step: the rule tables, the save record and, on the first start of a save, the
-    // language from the device's country.
-    void LoadInfo();
-    // Last boot step: the controllers and pages, the autosave and a research that ran meanwhile.
-    void LoadGame();
-    void SetLoadUI(bool show);
-    void SetProgres(float value);
+    // language from the device's country; then the saved language.
+    void LoadInfo() override;
+    // Last boot step: the controllers and pages, the tutorial, the autosave, a research that ran
+    // meanwhile and the music.
+    void LoadGame() override;
+    void SetLoadUI(bool show) override;
+    void SetProgres(float value) override;
 
     // The autosave tick with the daily reset.
     void Save();
@@ -65,8 +68,6 @@ public:
     // Hero points, ore, hoes and crystals: value above 0 is a gain, 0 or below a spend of its size.
     // A balance stops at the 32-bit limit.
     bool ChangeCost(Lumo::CostType costType, int value, bool isMusic);
-    // After every rewarded advertisement that paid out.
-    void LookVideoSucceed();
 
     // A claimed gold or gem reward still on its way to the counter. The stored record already counts
     // it, so a stop before it lands loses nothing; the shown balance takes it when it lands, once.
@@ -80,6 +81,7 @@ public:
     TQ_UpgradeCtr& UpgradeCtr();
     TQ_UnlockCtr& UnlockCtr();
     TQ_TaskCtr& TaskCtr();
+    Lumo::HarmCtr& HarmCtr();
 
     // Test operations for a test panel; nothing in the game calls them.
     static std::string ChangeDataToD(std::string_view text);
@@ -87,8 +89,16 @@ public:
     void AddGem();
     void AddExpCrystal();
     void AddDay();
+    void LookAd();
 
-    BOOST_DESCRIBE_CLASS(TQ_Mgr, (), (TestDay), (), ())
+    BOOST_DESCRIBE_CLASS(TQ_Mgr, (Lumo::GameMgr<TQ_Mgr>), (TestDay), (), ())
+
+protected:
+    // After every rewarded advertisement that paid out: the daily and seven-day advertisement tasks
+    // and the ad-VIP level.
+    void LookVideoSucceed() override;
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     struct Credit {
@@ -101,12 +111,15 @@ private:
     std::string* BigBalance(Lumo::CostType costType) const;
     int* CountedBalance(Lumo::CostType costType) const;
     void Shortage();
+    void PlayEffect(std::string_view clip);
     template <class T>
     T& Controller(engine::Ref<T>& holder);
 
+    std::unique_ptr<TQ_GameHost> host_;
     engine::Ref<TQ_UpgradeCtr> upgradeCtr;
     engine::Ref<TQ_UnlockCtr> unlockCtr;
     engine::Ref<TQ_TaskCtr> taskCtr;
+    engine::Ref<Lumo::HarmCtr> harmCtr;
     std::map<CreditId, Credit> _inFlight;
     CreditId _nextCredit = 1;
     std::string value = "10000";

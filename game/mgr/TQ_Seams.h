@@ -1,32 +1,30 @@
 #pragma once
 
-// The calls that the game's state and rules make into what is built beside them: the framework's
-// labels, toasts, sounds, loading page and language, the pages, the fight and the controllers of the
-// territory, hero and tutorial. Each is empty until the code that answers it fills it in, and an
-// empty one is skipped, so the rules run the same with or without a screen. They are named for what
-// the game asks, not for the page that answers. One per world: engine::Single<TQ_Seams>().
+// The calls that the game's state and rules make into the pages and controllers built beside them:
+// the loading page, the fight, the territory, hero and tutorial controllers and the pages. Each is
+// empty until the code that answers it fills it in, and an empty one is skipped, so the rules run
+// the same with or without a screen. They are named for what the game asks, not for the page that
+// answers. One per world: engine::Single<TQ_Seams>().
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "game/mgr/CostType.h"
+#include "framework/view/CostType.h"
 
 struct TQ_Seams {
-    // Framework: Lumo::ViewMgr::RefreshText, the toast host, Lumo::MusicUtil, Lumo::LanguageMgr,
-    // the loading page (TQ_LoadUI::SetFill) and the device's two-letter country code.
-    std::function<void(Lumo::CostType)> refreshCurrencyLabels;
-    std::function<void(std::string_view key)> showTip;
-    std::function<void(std::string_view clip)> playEffect;
-    std::function<void(std::string_view clip)> playMusic;
-    std::function<void(int languageIndex)> setLanguage;
+    // The loading page: shown or hidden (TQ_LoadUI), and its bar (TQ_LoadUI::SetFill).
     std::function<void(bool show)> showLoading;
     std::function<void(float fraction)> showLoadingProgress;
-    std::function<std::string()> deviceCountry;
 
-    // Start of play: the fight's and the territory's controllers (background, level, camera, mine,
-    // hero), the main pages and the tutorial, as the last boot step needs them.
-    std::function<void()> startPlay;
+    // The last boot step, in its order: the background, level and camera controllers (the level
+    // makes the hero and the first wave), then, after the task chain, the mine and hero controllers;
+    // the main page, battle HUD, upgrade panel and reward fly-in shown, and the shop, handbook, daily
+    // tasks and blessings refreshed; a tenth of a second later the tutorial.
+    std::function<void()> startFight;
+    std::function<void()> startTerritory;
+    std::function<void()> showMainPages;
+    std::function<void()> startGuide;
 
     // Other controllers: the red dots of one currency, the hoe recharge's stop check, the tutorial's
     // re-check of its current step.

@@ -54,6 +54,26 @@ std::optional<engine::DateTime> ReadDate(std::string_view text, engine::TimeSpan
     return date;
 }
 
+void Writer::Text(std::string_view text) {
+    out_ += '"';
+    for (char c : text) {
+        switch (c) {
+            case '"': out_ += "\\\""; break;
+            case '\\': out_ += "\\\\"; break;
+            case '\n': out_ += "\\n"; break;
+            case '\r': out_ += "\\r"; break;
+            case '\t': out_ += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out_ += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
+                } else {
+                    out_ += c;
+                }
+        }
+    }
+    out_ += '"';
+}
+
 void Reader::Mismatch(std::string_view expected, const boost::json::value& found) const {
     static constexpr std::string_view kKinds[] = {"null",   "true or false", "number", "number",
                                                   "number", "text",          "list",   "object"};

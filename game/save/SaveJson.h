@@ -12,6 +12,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -90,56 +91,91 @@ std::string WriteDate(engine::DateTime date, engine::TimeSpan offset);
 // A stored date moved into the local time of `offset`; nullopt when it is not a date.
 std::optional<engine::DateTime> ReadDate(std::string_view text, engine::TimeSpan offset);
 
+// Writes the stored text straight into a string: the record is written every second, and a document
+// tree of it would cost the frame several times as much.
 class Writer {
 public:
-    explicit Writer(engine::TimeSpan localOffset) : offset_(localOffset) {}
+    explicit Writer(engine::TimeSpan localOffset, std::size_t expectedSize = 0) : offset_(localOffset) {
+        out_.reserve(expectedSize);
+    }
 
     template <class T>
-    boost::json::value Write(const T& source) const {
+    void Write(const T& source) {
         if constexpr (std::is_same_v<T, TQ_BigNumber> || std::is_same_v<T, std::string>) {
-            return boost::json::string(std::string_view(source));
+            Text(source);
         } else if constexpr (std::is_same_v<T, bool>) {
-            return boost::json::value(source);
+            out_ += source ? "true" : "false";
         } else if constexpr (std::is_enum_v<T>) {
-            return boost::json::value(static_cast<std::underlying_type_t<T>>(source));
+            Number(static_cast<std::underlying_type_t<T>>(source));
         } else if constexpr (std::is_arithmetic_v<T>) {
-            return boost::json::value(source);
+            Number(source);
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
-            return boost::json::string(WriteDate(source, offset_));
+            Text(WriteDate(source, offset_));
         } else if constexpr (std::is_same_v<T, engine::TimeSpan>) {
-            return boost::json::string(source.ToString());
+            Text(source.ToString());
         } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
-            boost::json::array values;
-            values.reserve(source.size());
-            for (const auto& element : source) values.push_back(Write(element));
-            boost::json::object list;
-            list.reserve(2);
-            list.emplace("$type", TypeName<T>());
-            list.emplace("$values", std::move(values));
-            return list;
-        } else if constexpr (IsMap<T>::value) {
-            boost::json::object entries;
-            entries.reserve(source.size() + 1);
-            entries.emplace("$type", TypeName<T>());
-            for (const auto& [key, value] : source) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) {
-                    entries.emplace(key, Write(value));
-                } else {
-                    entries.emplace(std::to_string(key), Write(value));
-                }
+            Open<T>();
+            out_ += ",\"$values\":[";
+            bool first = true;
+            for (const auto& element : source) {
+                if (!std::exchange(first, false)) out_ += ',';
+                Write(element);
             }
-            return entries;
+            out_ += "]}";
+        } else if constexpr (IsMap<T>::value) {
+            Open<T>();
+            for (const auto& [key, value] : source) {
+                out_ += ',';
+                if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) {
+                    Text(key);
+                } else {
+                    out_ += '"';
+                    Number(key);
+                    out_ += '"';
+                }
+                out_ += ':';
+                Write(value);
+            }
+            out_ += '}';
         } else {
-            boost::json::object members;
-            members.emplace("$type", TypeName<T>());
-            boost::mp11::mp_for_each<Members<T>>(
-                [&](auto member) { members.emplace(member.name, Write(source.*member.pointer)); });
-            return members;
+            Open<T>();
+            boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+                out_ += ",\"";
+                out_ += member.name;
+                out_ += "\":";
+                Write(source.*member.pointer);
+            });
+            out_ += '}';
         }
     }
 
+    std::string Take() { return std::move(out_); }
+
 private:
+    template <class T>
+    void Open() {
+        out_ += "{\"$type\":";
+        Text(TypeName<T>());
+    }
+    // A JSON string, with quotes, backslashes and control characters escaped.
+    void Text(std::string_view text);
+    // Integers exactly, floating point in the shortest form that reads back the same; a value that
+    // is not finite has no JSON form and is written as null, which reads as the new-game value.
+    template <class Value>
+    void Number(Value number) {
+        if constexpr (std::is_floating_point_v<Value>) {
+            if (!std::isfinite(number)) {
+                out_ += "null";
+                return;
+            }
+        }
+        char buffer[64];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+        out_.append(buffer, end);
+    }
+
     engine::TimeSpan offset_;
+    std::string out_;
 };
 
 class Reader {

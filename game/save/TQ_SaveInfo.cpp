@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/world.h"
+#include "engine/prefs/prefs.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TableText.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
@@ -197,8 +199,23 @@ TQ_CollectionInfo NewCollection(const CollectionConfigData& row) {
 
 }  // namespace
 
+void TQ_SaveInfo::SetKey() {
+    SaveInfo_key = std::string(kKey);
+}
+
+void TQ_SaveInfo::Clear() {
+    TakeValues(TQ_SaveInfo{});
+}
+
+// The saved values only: the record's key and stored form stay as the base set them.
+void TQ_SaveInfo::TakeValues(TQ_SaveInfo&& from) {
+    static_cast<TQ_SaveProgress&>(*this) = std::move(from);
+    static_cast<TQ_SaveCounters&>(*this) = std::move(from);
+    static_cast<TQ_SaveItems&>(*this) = std::move(from);
+}
+
 void TQ_SaveInfo::Init(const TQ_ReadJsonMgr& tables, engine::DateTime now) {
-    *this = TQ_SaveInfo{};
+    Clear();
     OnlineTime = now;
     UpgradeInfos = NewUpgrades(tables.attributeFormulaConfigData);
     EquipmentInfos = NewEquipment(tables.equipmentConfigDatas);
@@ -210,6 +227,16 @@ void TQ_SaveInfo::Init(const TQ_ReadJsonMgr& tables, engine::DateTime now) {
     UnlockInfos = NewUnlocks(tables.unlockSystemDatas);
     BlessingInfos = NewBlessings(tables.blessingConfigDatas);
     AdVIPInfos.AdVIPTypes = NewAdVIPLevels(tables.vIPConfigDatas);
+}
+
+void TQ_SaveInfo::Init() {
+    Init(engine::Single<TQ_ReadJsonMgr>(), engine::CurrentWorld().Now());
+}
+
+void TQ_SaveInfo::Charge() {
+    if (CollectionInfos.empty()) Charge(engine::Single<TQ_ReadJsonMgr>());
+    TrimPartnerSlotStep();
+    engine::CurrentWorld().GetPrefs().SetString(VersionsKey, versions);
 }
 
 void TQ_SaveInfo::Charge(const TQ_ReadJsonMgr& tables) {

@@ -17,15 +17,13 @@
 #include <boost/describe.hpp>
 
 #include "engine/core/datetime.h"
+#include "framework/save/SaveInfo.h"
 #include "game/save/TQ_BigNumber.h"
 #include "game/save/TQ_BonusInfos.h"
 #include "game/save/TQ_ItemInfos.h"
 #include "game/save/TQ_ProgressInfos.h"
 #include "game/save/TQ_TotalTypes.h"
 
-namespace engine {
-class Prefs;
-}
 class TQ_ReadJsonMgr;
 
 inline constexpr int kMineRows = 6;
@@ -145,28 +143,40 @@ BOOST_DESCRIBE_STRUCT(TQ_SaveItems, (),
                       (BossFinish, UpgradeInfos, EquipmentInfos, SkillInfos, PetInfos, HeroInfos, TalentInfos,
                        ResearchInfos, UnlockInfos, BlessingInfos, CollectionInfos, AdVIPInfos, summonInfo))
 
-class TQ_SaveInfo : public TQ_SaveProgress, public TQ_SaveCounters, public TQ_SaveItems {
+// Stored under "Drovantil_Info" through the framework's record base, which loads it at creation
+// (Lumo::SaveInfo::Create<TQ_SaveInfo>()) and writes it on Save. Its stored form is the game's own:
+// written in one pass, read over a new game so that what a text lacks keeps its new-game value, and
+// mended where it holds values that no game can hold. A text that cannot be read is set aside by the
+// base and a new game begins.
+class TQ_SaveInfo : public Lumo::SaveInfo,
+                    public TQ_SaveProgress,
+                    public TQ_SaveCounters,
+                    public TQ_SaveItems {
 public:
     // The preferences key of the record, and the key and value of the one-time migration's marker.
-    static constexpr std::string_view SaveInfo_key = "Drovantil_Info";
+    static constexpr std::string_view kKey = "Drovantil_Info";
     static constexpr std::string_view VersionsKey = "versions";
     static constexpr std::string_view versions = "v_0_0_2";
-    // Where a stored record that cannot be read is put aside, followed by the time it was found.
-    static constexpr std::string_view SetAsideKey = "Drovantil_Info_unreadable_";
 
-    // The record of this installation: the stored one, or a new game when there is none or it cannot
-    // be read (that text is kept under SetAsideKey). The migration runs when the record lacks the
-    // handbook, and the marker is written either way.
-    static std::unique_ptr<TQ_SaveInfo> Load(engine::Prefs& prefs, const TQ_ReadJsonMgr& tables,
-                                             engine::DateTime now);
+    TQ_SaveInfo() = default;
+    TQ_SaveInfo(const TQ_SaveInfo&) = default;
+    TQ_SaveInfo& operator=(const TQ_SaveInfo&) = default;
+    TQ_SaveInfo(TQ_SaveInfo&&) = default;
+    TQ_SaveInfo& operator=(TQ_SaveInfo&&) = default;
+
+    void SetKey() override;
 
     // The new-game values, from the loaded tables.
     void Init(const TQ_ReadJsonMgr& tables, engine::DateTime now);
-    // The one-time migration: new handbook entries and sums.
+    // The one-time migration: new handbook entries and sums. It runs whenever the record lacks the
+    // handbook, whatever the marker says, since the marker is written at once and the record only at
+    // the next autosave; the marker is written either way.
     void Charge(const TQ_ReadJsonMgr& tables);
     // Older records wrote the second pet-slot step with a tail after ';': only the part before it
     // counts. Harmless to repeat.
     void TrimPartnerSlotStep();
+    // Every member back to its constructor's value.
+    void Clear();
 
     // The stored form: JSON with type names.
     std::string ToJson() const;
@@ -174,7 +184,6 @@ public:
         bool readable = false;
         std::string problem;              // why the text cannot be read
         std::vector<std::string> mended;  // values left at their new-game value, by path
-        bool hasHandbook = false;         // the text holds handbook entries
     };
     // Fills this record from a stored text, over the values it holds: a member that the text lacks or
     // holds as null keeps its value. When the text cannot be read the record is left as it was.
@@ -182,7 +191,23 @@ public:
     // Corrects what no game state may hold: lists whose length is set by a table, indexes outside
     // the tables. `fresh` is a new game over the same tables. Returns what was corrected.
     std::vector<std::string> Mend(const TQ_SaveInfo& fresh, const TQ_ReadJsonMgr& tables);
+    // Reads a stored text over a new game from the current world's tables and mends it; false, with
+    // the reason, when the text cannot be read, leaving the record as it was.
+    bool Read(std::string_view text, std::string& problem);
 
-    void Save(engine::Prefs& prefs) const;
+    BOOST_DESCRIBE_CLASS(TQ_SaveInfo, (TQ_SaveProgress, TQ_SaveCounters, TQ_SaveItems), (), (), ())
+
+protected:
+    // From the current world's tables and clock.
+    void Init() override;
+    void Charge() override;
+
+private:
+    void TakeValues(TQ_SaveInfo&& from);
 };
-BOOST_DESCRIBE_STRUCT(TQ_SaveInfo, (TQ_SaveProgress, TQ_SaveCounters, TQ_SaveItems), ())
+
+// The record's stored form is the game's, not the framework's generic one.
+namespace Lumo::detail {
+template <>
+const RecordCodec& CodecOf<TQ_SaveInfo>();
+}  // namespace Lumo::detail

@@ -21,13 +21,6 @@ engine::TimeSpan LocalOffset() {
     return world->GetClock().LocalNow() - world->GetClock().UtcNow();
 }
 
-bool HoldsHandbook(const boost::json::object& record) {
-    const boost::json::value* infos = record.if_contains("CollectionInfos");
-    if (!infos || !infos->is_object()) return false;
-    return std::any_of(infos->get_object().begin(), infos->get_object().end(),
-                       [](const auto& entry) { return entry.key() != "$type"; });
-}
-
 // A list whose length a table sets: entries past the table go, missing ones are new-game entries, and
 // each entry's Index is its place.
 template <class Info>
@@ -59,8 +52,11 @@ bool InRange(int value, int low, int high) {
 }  // namespace
 
 std::string TQ_SaveInfo::ToJson() const {
-    save_json::Writer writer(LocalOffset());
-    return boost::json::serialize(writer.Write(*this));
+    // Room for a late game's record, so that the text is not moved as it grows.
+    constexpr std::size_t kExpectedSize = 64 * 1024;
+    save_json::Writer writer(LocalOffset(), kExpectedSize);
+    writer.Write(*this);
+    return writer.Take();
 }
 
 TQ_SaveInfo::ReadResult TQ_SaveInfo::FromJson(std::string_view text) {
@@ -83,10 +79,9 @@ TQ_SaveInfo::ReadResult TQ_SaveInfo::FromJson(std::string_view text) {
         result.problem = fault.what();
         return result;
     }
-    *this = std::move(filled);
+    TakeValues(std::move(filled));
     result.readable = true;
     result.mended = reader.Mended();
-    result.hasHandbook = HoldsHandbook(json.get_object());
     return result;
 }
 
@@ -169,37 +164,37 @@ void TQ_SaveInfo::TrimPartnerSlotStep() {
     value = value.substr(0, value.find(';'));
 }
 
-std::unique_ptr<TQ_SaveInfo> TQ_SaveInfo::Load(engine::Prefs& prefs, const TQ_ReadJsonMgr& tables,
-                                               engine::DateTime now) {
-    auto fresh = std::make_unique<TQ_SaveInfo>();
-    fresh->Init(tables, now);
-    auto record = std::make_unique<TQ_SaveInfo>(*fresh);
-    bool needsHandbook = true;
-    if (prefs.HasKey(SaveInfo_key)) {
-        const std::string text = prefs.GetString(SaveInfo_key);
-        ReadResult read = record->FromJson(text);
-        if (read.readable) {
-            needsHandbook = !read.hasHandbook;
-            std::vector<std::string> mended = record->Mend(*fresh, tables);
-            mended.insert(mended.end(), read.mended.begin(), read.mended.end());
-            if (!mended.empty())
-                engine::LogWarning(fmt::format("The saved game had values no game can hold, set right: {}",
-                                               fmt::join(mended, ", ")));
-        } else {
-            const std::string aside = std::string(SetAsideKey) + now.ToString();
-            prefs.SetString(aside, text);
-            engine::LogError(
-                fmt::format("The saved game cannot be read ({}); it is kept under \"{}\" and a "
-                            "new game begins",
-                            read.problem, aside));
-        }
+bool TQ_SaveInfo::Read(std::string_view text, std::string& problem) {
+    const TQ_ReadJsonMgr& tables = engine::Single<TQ_ReadJsonMgr>();
+    TQ_SaveInfo record;
+    record.Init(tables, engine::CurrentWorld().Now());
+    const TQ_SaveInfo fresh = record;
+    ReadResult read = record.FromJson(text);
+    if (!read.readable) {
+        problem = std::move(read.problem);
+        return false;
     }
-    if (needsHandbook) record->Charge(tables);
-    record->TrimPartnerSlotStep();
-    prefs.SetString(VersionsKey, versions);
-    return record;
+    std::vector<std::string> mended = record.Mend(fresh, tables);
+    mended.insert(mended.end(), read.mended.begin(), read.mended.end());
+    if (!mended.empty()) {
+        engine::LogWarning(fmt::format("The saved game had values no game can hold, set right: {}",
+                                       fmt::join(mended, ", ")));
+    }
+    TakeValues(std::move(record));
+    return true;
 }
 
-void TQ_SaveInfo::Save(engine::Prefs& prefs) const {
-    prefs.SetString(SaveInfo_key, ToJson());
+namespace Lumo::detail {
+
+template <>
+const RecordCodec& CodecOf<TQ_SaveInfo>() {
+    static const RecordCodec codec{
+        [](const SaveInfo& record) { return static_cast<const TQ_SaveInfo&>(record).ToJson(); },
+        [](SaveInfo& record, std::string_view text, std::string& error) {
+            return static_cast<TQ_SaveInfo&>(record).Read(text, error);
+        },
+        [](SaveInfo& record) { static_cast<TQ_SaveInfo&>(record).Clear(); }};
+    return codec;
 }
+
+}  // namespace Lumo::detail

@@ -9,7 +9,7 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/core/component.h"
+#include "framework/pool/PoolBase.h"
 
 struct TaskConfigData;
 
@@ -26,7 +26,7 @@ enum class DailyTaskType {
 BOOST_DESCRIBE_ENUM(DailyTaskType, kill_enemy_count, level_count, boss_count, gold_count, summon_count,
                     ad_count, task_count)
 
-class TQ_TaskCtr : public engine::Component {
+class TQ_TaskCtr : public Lumo::PoolBase {
 public:
     // Task types and arguments of the task rows, and the keys of the seven-day counters.
     static constexpr std::string_view kill_enemy_count = "kill_enemy_count",
@@ -76,7 +76,7 @@ public:
     // The row of the current main task, or none after the last.
     static const TaskConfigData* CurrentTask();
 
-    BOOST_DESCRIBE_CLASS(TQ_TaskCtr, (), (), (), ())
+    BOOST_DESCRIBE_CLASS(TQ_TaskCtr, (Lumo::PoolBase), (), (), ())
 
 private:
     void SetTaskBtn(bool enabled);

@@ -9,12 +9,12 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/core/component.h"
+#include "framework/pool/PoolBase.h"
 
 class TQ_SaveInfo;
 struct UnlockType;
 
-class TQ_UnlockCtr : public engine::Component {
+class TQ_UnlockCtr : public Lumo::PoolBase {
 public:
     // Whether the current step of the key is met. A key without steps left, or without any entry, is
     // closed.
@@ -25,5 +25,5 @@ public:
     // Whether one step is met by the record.
     static bool IsMet(const UnlockType& step, const TQ_SaveInfo& info);
 
-    BOOST_DESCRIBE_CLASS(TQ_UnlockCtr, (), (), (), ())
+    BOOST_DESCRIBE_CLASS(TQ_UnlockCtr, (Lumo::PoolBase), (), (), ())
 };

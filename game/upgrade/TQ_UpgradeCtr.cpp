@@ -11,6 +11,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "framework/tool/GameTool.h"
+#include "framework/view/ViewMgr.h"
 #include "game/calc/TQ_CalculateInfo.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/mgr/TQ_Seams.h"
@@ -177,7 +178,7 @@ void TQ_UpgradeCtr::ResetTalent() {
     info.HeroSp = static_cast<int>(
         std::min<long long>(0LL + info.HeroSp + info.ConsumeHeroSp, std::numeric_limits<int>::max()));
     info.ConsumeHeroSp = 0;
-    CallSeam(Seams().refreshCurrencyLabels, Lumo::CostType::HeroSp);
+    Lumo::ViewMgr::RefreshText(Lumo::CostType::HeroSp);
     const auto& rows = Tables().proficiencyConfigDatas;
     for (std::size_t i = 0; i < info.TalentInfos.size() && i < rows.size(); ++i) {
         info.TalentInfos[i].Level = 0;

@@ -10,10 +10,10 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/core/component.h"
 #include "engine/core/datetime.h"
+#include "framework/pool/PoolBase.h"
 
-class TQ_UpgradeCtr : public engine::Component {
+class TQ_UpgradeCtr : public Lumo::PoolBase {
 public:
     static constexpr std::string_view kCountDownCall = "CountDown";
     static constexpr double kCountDownPeriod = 1.0;  // seconds
@@ -55,5 +55,5 @@ public:
     static std::string StudyGemCount(engine::TimeSpan remaining);
     static std::string StudyingTime(engine::TimeSpan remaining);
 
-    BOOST_DESCRIBE_CLASS(TQ_UpgradeCtr, (), (), (), ())
+    BOOST_DESCRIBE_CLASS(TQ_UpgradeCtr, (Lumo::PoolBase), (), (), ())
 };

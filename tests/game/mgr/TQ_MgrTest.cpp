@@ -6,6 +6,10 @@
 
 #include <boost/json.hpp>
 
+#include "engine/render/text.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/manager/GameHost.h"
+#include "framework/view/ViewMgr.h"
 #include "game/GameFixture.h"
 
 namespace {
@@ -15,31 +19,73 @@ using Lumo::CostType;
 
 class MgrTest : public GameTest {
 protected:
-    MgrTest() {
-        seams().playEffect = [this](std::string_view clip) { sounds.emplace_back(clip); };
-        seams().showTip = [this](std::string_view key) { tips.emplace_back(key); };
-    }
     // The stored record as a document.
     boost::json::object StoredRecord() {
-        return boost::json::parse(prefs().GetString(TQ_SaveInfo::SaveInfo_key)).as_object();
+        return boost::json::parse(prefs().GetString(TQ_SaveInfo::kKey)).as_object();
     }
-    std::vector<std::string> sounds, tips;
 };
 
 TEST_F(MgrTest, FirstStartChoosesTheLanguageByCountryAndKeepsIt) {
-    seams().deviceCountry = [] { return std::string("KR"); };
-    int shownLanguage = -1;
-    seams().setLanguage = [&](int index) { shownLanguage = index; };
-    Boot();
-    EXPECT_TRUE(info().IsFirsh);
-    EXPECT_EQ(info().LanguageIndex, 3);
-    EXPECT_EQ(shownLanguage, 3);
-    info().LanguageIndex = 4;  // chosen on the settings page
+    const std::vector<std::pair<std::optional<std::string>, int>> countries{
+        {"KR", 3}, {"TW", 2}, {"US", 1}, {"JP", 4}, {"CN", 0}, {"FR", 1}, {std::nullopt, 1}};
+    for (const auto& [country, language] : countries) {
+        SCOPED_TRACE(country.value_or("none"));
+        prefs().Store().EraseAll();
+        SetCountry(country);
+        Restart();
+        EXPECT_TRUE(info().IsFirsh);
+        EXPECT_EQ(info().LanguageIndex, language);
+        EXPECT_EQ(Lumo::LanguageMgr::Index(), language);
+    }
+    Lumo::LanguageMgr::SetIndex(4);  // chosen on the settings page
+    EXPECT_EQ(info().LanguageIndex, 4);
     Run(1.0);
 
+    SetCountry("KR");
     Restart();
-    seams().deviceCountry = [] { return std::string("US"); };
     EXPECT_EQ(info().LanguageIndex, 4);
+    EXPECT_EQ(Lumo::LanguageMgr::Index(), 4);
+}
+
+TEST_F(MgrTest, TheBootReportsToTheLoadingPageAndStartsPlayInOrder) {
+    std::vector<std::string> calls;
+    std::vector<float> progress;
+    seams().showLoading = [&](bool show) { calls.push_back(show ? "show loading" : "hide loading"); };
+    seams().showLoadingProgress = [&](float fraction) { progress.push_back(fraction); };
+    seams().startFight = [&] { calls.push_back("fight"); };
+    seams().showTaskBar = [&] { calls.push_back("task bar"); };
+    seams().startTerritory = [&] { calls.push_back("territory"); };
+    seams().showMainPages = [&] { calls.push_back("pages"); };
+    seams().startGuide = [&] { calls.push_back("guide"); };
+    Boot();
+    EXPECT_EQ(audio_.heard, (std::vector<std::string>{"bgm"}));
+    Run(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"show loading", "fight", "task bar", "territory", "pages",
+                                               "guide", "hide loading"}));
+    EXPECT_EQ(progress, (std::vector<float>{0.2f, 0.4f, 0.6f, 0.8f, 1.0f}));
+    EXPECT_TRUE(mgr().BootFinished());
+}
+
+TEST_F(MgrTest, TheFrameworkReadsBalancesLanguageAndCoveringPagesFromTheGame) {
+    Boot();
+    engine::Text& gold = world().CreateNode("Gold").Add<engine::Text>();
+    engine::Text& ore = world().CreateNode("Ore").Add<engine::Text>();
+    Lumo::ViewMgr::AddText(CostType::Gold, gold);
+    Lumo::ViewMgr::AddText(CostType::Ore, ore);
+    EXPECT_EQ(gold.text, "0");
+    mgr().ChangeCost(CostType::Gold, true, "12345.9", false);
+    mgr().ChangeCost(CostType::Ore, 7, false);
+    EXPECT_EQ(gold.text, "12.3k");
+    EXPECT_EQ(ore.text, "7");
+    const TQ_Mgr::CreditId flying = mgr().BeginCredit(CostType::Gold, "1000");
+    EXPECT_EQ(Lumo::Host().Balance(CostType::Gold), "12345.9");  // the counter takes it on landing
+    mgr().LandCredit(flying);
+    EXPECT_EQ(gold.text, "13.3k");
+
+    Lumo::LanguageMgr::SetIndex(2);
+    EXPECT_EQ(info().LanguageIndex, 2);
+    Lumo::Host().ChangeOccludedMainWindowCount(1);
+    EXPECT_EQ(TQ_Mgr::OccludedMainWindowCount(), 1);
 }
 
 TEST_F(MgrTest, AutosaveWritesEverySecondAndARestartReadsIt) {
@@ -80,8 +126,9 @@ TEST_F(MgrTest, RewardsInFlightAreStoredAndLandOnce) {
 }
 
 TEST_F(MgrTest, DailyResetRunsOnceOnTheFirstAutosaveOfANewDay) {
-    clock_.Set(engine::DateTime::FromParts(2024, 5, 1, 23, 59, 58));
     Boot();
+    // The first autosave is due a second after the boot: just before midnight.
+    clock_.Set(engine::DateTime::FromParts(2024, 5, 1, 23, 59, 58).AddSeconds(0.25));
     TQ_SaveInfo& record = info();
     record.IsFreeGem = false;
     record.IsHeroFreeAd = true;
@@ -166,10 +213,12 @@ TEST_F(MgrTest, ClockSetBackResetsNothingAndBreaksNothing) {
 TEST_F(MgrTest, CurrenciesSpendOnlyWhatTheBalanceCoversAndStopAtTheLimit) {
     Boot();
     constexpr int kMost = std::numeric_limits<int>::max();
+    std::vector<std::string>& sounds = audio_.heard;
+    sounds.clear();
     info().Gold = "100";
     EXPECT_FALSE(mgr().ChangeCost(CostType::Gold, false, "100.5", true));
     EXPECT_EQ(info().Gold, "100");
-    EXPECT_EQ(tips, (std::vector<std::string>{"NotProp"}));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{Lumo::LanguageMgr::GetLanguage("NotProp")}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"代币不足"}));
     EXPECT_TRUE(mgr().ChangeCost(CostType::Gold, false, "100", true));
     EXPECT_EQ(info().Gold, "0");
@@ -213,25 +262,29 @@ TEST_F(MgrTest, CurrenciesSpendOnlyWhatTheBalanceCoversAndStopAtTheLimit) {
     EXPECT_EQ(info().Gem, "0");
 }
 
-TEST_F(MgrTest, RewardedAdvertisementsRaiseTheAdVIPLevelByRunningTotal) {
+TEST_F(MgrTest, OnlyAPaidAdvertisementRaisesTheAdVIPLevelByRunningTotal) {
     Boot();
+    StartAds();
     const auto& levels = info().AdVIPInfos.AdVIPTypes;
     ASSERT_EQ(levels[0].Count, 3);
-    mgr().LookVideoSucceed();
-    mgr().LookVideoSucceed();
+    EXPECT_FALSE(WatchAd(false));
+    EXPECT_EQ(Toasts().back(), Lumo::LanguageMgr::GetLanguage("Skip ads, lose rewards."));
+    EXPECT_EQ(info().AdVIPInfos.Progress, 0);
+    EXPECT_TRUE(WatchAd());
+    EXPECT_TRUE(WatchAd());
     EXPECT_EQ(info().AdVIPInfos.Level, 0);
-    mgr().LookVideoSucceed();
+    EXPECT_TRUE(WatchAd());
     EXPECT_EQ(info().AdVIPInfos.Level, 1);
     EXPECT_EQ(info().TotalAttack.AdVIPInfo, levels[1].AttrValue);
     EXPECT_EQ(info().TotalHp.AdVIPInfo, levels[1].HpValue);
-    while (info().AdVIPInfos.Progress < levels[1].Count - 1) mgr().LookVideoSucceed();
+    while (info().AdVIPInfos.Progress < levels[1].Count - 1) WatchAd();
     EXPECT_EQ(info().AdVIPInfos.Level, 1);
-    mgr().LookVideoSucceed();
+    WatchAd();
     EXPECT_EQ(info().AdVIPInfos.Level, 2);
 
     info().AdVIPInfos.Level = 10;
     info().AdVIPInfos.Progress = 100000;
-    mgr().LookVideoSucceed();
+    WatchAd();
     EXPECT_EQ(info().AdVIPInfos.Level, 10);
     EXPECT_EQ(info().TotalAttack.AdVIPInfo, levels[10].AttrValue);
 }

@@ -10,7 +10,7 @@ namespace {
 
 using game_testing::GameTest;
 
-class SaveInfoTest : public GameTest {
+class TQ_SaveInfoTest : public GameTest {
 protected:
     // The stored text of a played record, as a document to edit.
     boost::json::object StoredDocument() {
@@ -18,12 +18,13 @@ protected:
         return boost::json::parse(info().ToJson()).as_object();
     }
     void Store(const boost::json::value& document) {
-        prefs().SetString(TQ_SaveInfo::SaveInfo_key, boost::json::serialize(document));
+        prefs().SetString(TQ_SaveInfo::kKey, boost::json::serialize(document));
     }
     static boost::json::array& Values(boost::json::value& list) { return list.at("$values").as_array(); }
 };
 
-TEST_F(SaveInfoTest, NewGameTakesItsValuesFromTheTables) {
+TEST_F(TQ_SaveInfoTest, NewGameTakesItsValuesFromTheTables) {
+    const engine::DateTime started = clock_.LocalNow();
     Boot();
     const TQ_SaveInfo& record = info();
     const TQ_ReadJsonMgr& rules = tables();
@@ -79,7 +80,8 @@ TEST_F(SaveInfoTest, NewGameTakesItsValuesFromTheTables) {
     EXPECT_EQ(record.StudyIndex, -1);
     EXPECT_EQ(record.TaskIndex, 1);
     EXPECT_EQ(record.Gold, "0");
-    EXPECT_EQ(record.OnlineTime, clock_.LocalNow());
+    EXPECT_GT(record.OnlineTime, started);  // made by the first boot step, on the first frame
+    EXPECT_LE(record.OnlineTime, clock_.LocalNow());
     EXPECT_EQ(record.LookAdTime[2], engine::DateTime::MinValue());
 
     // The handbook comes from the migration, which every new game runs.
@@ -97,9 +99,10 @@ TEST_F(SaveInfoTest, NewGameTakesItsValuesFromTheTables) {
     EXPECT_TRUE(Stored());
 }
 
-TEST_F(SaveInfoTest, StoredRecordReadsBackTheSame) {
+TEST_F(TQ_SaveInfoTest, StoredRecordReadsBackTheSame) {
     Boot();
     TQ_SaveInfo& record = info();
+    record.OnlineTime = engine::DateTime::FromParts(2024, 5, 1, 12);
     record.Gold = "123456789012345678901234567890.5";
     record.LookAdTime[1] = engine::DateTime::FromParts(2024, 5, 2, 8, 30, 15).AddSeconds(0.25);
     record.PlacementTime = engine::TimeSpan::FromSeconds(3 * 86400 + 125.5);
@@ -118,7 +121,6 @@ TEST_F(SaveInfoTest, StoredRecordReadsBackTheSame) {
     TQ_SaveInfo::ReadResult result = read.FromJson(stored);
     ASSERT_TRUE(result.readable) << result.problem;
     EXPECT_TRUE(result.mended.empty());
-    EXPECT_TRUE(result.hasHandbook);
     EXPECT_EQ(read.ToJson(), stored);
 
     // The stored form names the types of objects, lists and maps.
@@ -131,7 +133,7 @@ TEST_F(SaveInfoTest, StoredRecordReadsBackTheSame) {
     EXPECT_EQ(document.at("OnlineTime"), "2024-05-01T12:00:00.0000000+00:00");
 }
 
-TEST_F(SaveInfoTest, MembersTheRecordLacksOrHoldsAsNullTakeTheirNewGameValues) {
+TEST_F(TQ_SaveInfoTest, MembersTheRecordLacksOrHoldsAsNullTakeTheirNewGameValues) {
     boost::json::object document = StoredDocument();
     document["Gold"] = "500";
     document.erase("HoeCount");
@@ -157,7 +159,7 @@ TEST_F(SaveInfoTest, MembersTheRecordLacksOrHoldsAsNullTakeTheirNewGameValues) {
     EXPECT_TRUE(info().ResearchInfos.contains("15003"));
 }
 
-TEST_F(SaveInfoTest, ValuesNoGameCanHoldAreMendedOnLoad) {
+TEST_F(TQ_SaveInfoTest, ValuesNoGameCanHoldAreMendedOnLoad) {
     boost::json::object document = StoredDocument();
     document["Gold"] = "12abc";
     document["Gem"] = "1.2.3";
@@ -195,7 +197,7 @@ TEST_F(SaveInfoTest, ValuesNoGameCanHoldAreMendedOnLoad) {
     EXPECT_GT(world().GetConsole().Lines().size(), 0u);
 }
 
-TEST_F(SaveInfoTest, AnUnreadableRecordIsSetAsideAndANewGameBegins) {
+TEST_F(TQ_SaveInfoTest, AnUnreadableRecordIsSetAsideAndANewGameBegins) {
     const std::vector<std::string> unreadable{
         "{\"Gold\": \"12\"",    // cut short
         "[1, 2, 3]",            // not a record
@@ -206,21 +208,20 @@ TEST_F(SaveInfoTest, AnUnreadableRecordIsSetAsideAndANewGameBegins) {
     for (const std::string& text : unreadable) {
         SCOPED_TRACE(text);
         prefs().Store().EraseAll();
-        prefs().SetString(TQ_SaveInfo::SaveInfo_key, text);
+        prefs().SetString(TQ_SaveInfo::kKey, text);
         prefs().SetString(TQ_SaveInfo::VersionsKey, TQ_SaveInfo::versions);
         Restart();
         EXPECT_EQ(info().Level, 0);
         EXPECT_EQ(info().UpgradeInfos.size(), 8u);
         EXPECT_FALSE(info().CollectionInfos.empty());
         EXPECT_GE(world().GetConsole().ErrorCount(), 1u);
-        const std::string aside = std::string(TQ_SaveInfo::SetAsideKey) + clock_.LocalNow().ToString();
-        EXPECT_EQ(prefs().GetString(aside), text);
+        EXPECT_EQ(prefs().GetString("Drovantil_Info_unreadable_1"), text);
         Run(1.0);
-        EXPECT_NE(prefs().GetString(TQ_SaveInfo::SaveInfo_key), text);
+        EXPECT_NE(prefs().GetString(TQ_SaveInfo::kKey), text);
     }
 }
 
-TEST_F(SaveInfoTest, HandbookIsBuiltExactlyWhenTheRecordLacksIt) {
+TEST_F(TQ_SaveInfoTest, HandbookIsBuiltExactlyWhenTheRecordLacksIt) {
     // The marker says migrated, but the record was written before the migration ran.
     boost::json::object withoutHandbook = StoredDocument();
     withoutHandbook.erase("CollectionInfos");
@@ -243,7 +244,7 @@ TEST_F(SaveInfoTest, HandbookIsBuiltExactlyWhenTheRecordLacksIt) {
     EXPECT_EQ(prefs().GetString(TQ_SaveInfo::VersionsKey), TQ_SaveInfo::versions);
 }
 
-TEST_F(SaveInfoTest, OldSecondPetSlotStepLosesItsTail) {
+TEST_F(TQ_SaveInfoTest, OldSecondPetSlotStepLosesItsTail) {
     boost::json::object document = StoredDocument();
     boost::json::value& steps = document["UnlockInfos"].as_object()["PartnerPos"].as_object()["Unlock"];
     Values(steps)[1].as_object()["UnlockValue"] = "1000225;1000305";

@@ -123,7 +123,7 @@ TEST_F(TaskCtrTest, AClaimPaysOnceAndMovesToTheNextTask) {
     ASSERT_TRUE(tasks().ClaimRewards());
     EXPECT_EQ(info().Gem, "30");
     Run(1.0);
-    EXPECT_EQ(boost::json::parse(prefs().GetString(TQ_SaveInfo::SaveInfo_key)).at("Gem"), "60");
+    EXPECT_EQ(boost::json::parse(prefs().GetString(TQ_SaveInfo::kKey)).at("Gem"), "60");
     ASSERT_EQ(flying.size(), 1u);
     mgr().LandCredit(flying[0]);
     EXPECT_EQ(info().Gem, "60");
@@ -179,7 +179,8 @@ TEST_F(TaskCtrTest, DailyAndSevenDayCountersCountOnlyWhileOpen) {
     tasks().AddDailyTask_7_Count("open_fly_box", 1);
     EXPECT_EQ(info().DailyTask_7.count("open_fly_box6"), 1u);
     EXPECT_EQ(info().DailyTask_7.count("open_fly_box7"), 0u);
-    mgr().LookVideoSucceed();
+    StartAds();
+    ASSERT_TRUE(WatchAd());
     EXPECT_EQ(info().DailyTask.at("ad_count"), 1);
     EXPECT_EQ(info().DailyTask_7.at("watch_ad_count6"), 1);
 }
