@@ -23,6 +23,7 @@ namespace {
 constexpr engine::Vec3 kHpBarPlace{0, 1.5, 0};
 constexpr engine::Color kHitTint{1.0f, 0.55f, 0.55f, 1};
 constexpr double kHitFlash = 0.15;  // seconds
+constexpr engine::Vec3 kHitRecoil{0.12, 0, 0};
 constexpr double kDeathFade = 0.4;  // seconds
 
 TQ_PlayerBase* Hero() {
@@ -167,6 +168,11 @@ void TQ_EnemyBase::Harm(const std::string& value, bool isCrit) {
 
 void TQ_EnemyBase::FlashSkin() {
     if (!_anim) return;
+    if (Lumo::PoolBase* dress = _enemyPre.Get()) {
+        // Knocked back a little, and back in place when the punch ends.
+        engine::tween::KillTweensOf(dress->GetNode(), true);
+        engine::tween::PunchPosition(dress->GetNode(), kHitRecoil, kHitFlash, 4, 0.5);
+    }
     engine::SkeletonPlayer& skin = *_anim;
     engine::tween::KillTweensOf(skin);
     skin.SetColor(kHitTint);

@@ -66,6 +66,10 @@ protected:
     }
 
     ~BattleTest() override {
+        // A fight that runs as it should writes no error: no missing skin, row or template.
+        for (const auto& line : world_->GetConsole().Lines()) {
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        }
         world_.reset();
         assets_.reset();
     }
@@ -164,6 +168,8 @@ private:
         pages.RefreshLocks = note("RefreshLocks");
         pages.ShowTip = [this](std::string_view key) { log.calls.push_back("Tip:" + std::string(key)); };
         pages.ShowBossInterstitial = note("Interstitial");
+        pages.ShowLampReward = note("LampReward");
+        pages.ShowDungeonFailed = note("DungeonFailed");
     }
 
     engine::ManualClock clock_;

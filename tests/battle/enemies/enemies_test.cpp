@@ -6,9 +6,9 @@
 namespace battle::testing {
 namespace {
 
-using Enemies_ = BattleTest;
+using EnemyUnits = BattleTest;
 
-TEST_F(Enemies_, AnEnemyStopsAtTenTimesItsRangeAndFightsInMeleeBelowFour) {
+TEST_F(EnemyUnits, AnEnemyStopsAtTenTimesItsRangeAndFightsInMeleeBelowFour) {
     Stat(kAttack) = "0";  // the hero's shots do nothing here
     Start();
     TQ_EnemyBase& a = *Enemies()[0];
@@ -32,7 +32,7 @@ TEST_F(Enemies_, AnEnemyStopsAtTenTimesItsRangeAndFightsInMeleeBelowFour) {
     }
 }
 
-TEST_F(Enemies_, AHitOfTheRemainingPointsKillsAndTheBossBonusScalesHits) {
+TEST_F(EnemyUnits, AHitOfTheRemainingPointsKillsAndTheBossBonusScalesHits) {
     Start(0, 4);
     TQ_EnemyBase& boss = *Alive()[0];
     boss.Init("100", "1", 1, 1);
@@ -45,7 +45,7 @@ TEST_F(Enemies_, AHitOfTheRemainingPointsKillsAndTheBossBonusScalesHits) {
     EXPECT_TRUE(boss.GetIsDie()) << "30 taken from 30 kills";
 }
 
-TEST_F(Enemies_, AGivenBackEnemyTakenAgainDoesNotVanishAndItsWaveEnds) {
+TEST_F(EnemyUnits, AGivenBackEnemyTakenAgainDoesNotVanishAndItsWaveEnds) {
     Start();
     TQ_EnemyBase* first = Alive()[0];
     first->Harm(first->Hp(), false);  // its own give-back is half a second away
@@ -64,7 +64,7 @@ TEST_F(Enemies_, AGivenBackEnemyTakenAgainDoesNotVanishAndItsWaveEnds) {
     EXPECT_EQ(Save().Wave, 1);
 }
 
-TEST_F(Enemies_, AShotAtAnEnemyThatDiedDoesNotHitTheNextLifeOfItsObject) {
+TEST_F(EnemyUnits, AShotAtAnEnemyThatDiedDoesNotHitTheNextLifeOfItsObject) {
     Start();
     TQ_EnemyBase* target = Enemies()[0];
     PlaceAhead(*target, 25);

@@ -134,5 +134,37 @@ TEST_F(Fighters, PetsShootWithTheirOwnSpeedAndDamageAndGoOnWhileTheHeroIsDead) {
     EXPECT_EQ(a.Hp(), "999900");
 }
 
+TEST_F(Fighters, RebuiltPetsStandInTheirNewSlots) {
+    Save().PetInfos = {Pet(0, "1", 1), Pet(1, "1", 1), Pet(2, "1", 1)};
+    Save().PetIndex = {0, 1, 2};
+    StartDuel();
+    Save().PetIndex = {2, -1, 0};
+    Hero().SetPet();
+    ASSERT_EQ(Hero().Pets().size(), 2u);
+    const std::vector<std::pair<std::string, int>> placed{{"pet2", 0}, {"pet0", 2}};
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const TQ_PetBase& pet = *Hero().Pets()[i];
+        EXPECT_EQ(pet.Info().ID, placed[i].first);
+        EXPECT_EQ(pet.GetNode().Parent(), Hero().PetPos[placed[i].second].Get());
+        EXPECT_EQ(pet.GetNode().LocalPosition(), engine::Vec3(0, 0, 0)) << "not where it stood before";
+    }
+}
+
+TEST_F(Fighters, ShootingOnTheWalkAimsPastTheTargetAndKeepsWalking) {
+    StartDuel();
+    TQ_EnemyBase& a = *Enemies()[0];
+    Hero().SetIsPlayAnim(false, AnimState::walk);
+    EXPECT_EQ(Hero().GetOffSet(), engine::Vec3(3, 0, 0));
+    const double startX = Hero().GetNode().Position().x;
+    PlaceAhead(a, 9);
+    Run(1);
+    EXPECT_GT(Hero().GetNode().Position().x, startX + 1.5) << "it walks while it has a target";
+    EXPECT_GT(HitsOn(a), 0);
+    EXPECT_NEAR(battle::Camera().SlidingCamera()->LocalPosition().x, 0, 1e-9)
+        << "and does not slide the camera";
+    Hero().SetIsPlayAnim(true, AnimState::walk);
+    EXPECT_EQ(Hero().GetOffSet(), engine::Vec3(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace battle::testing

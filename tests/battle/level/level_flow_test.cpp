@@ -103,6 +103,20 @@ TEST_F(LevelFlow, AHeroDeathEndsTheFightOnceAndSendsTheLevelBackToFarming) {
     EXPECT_EQ(Save().BossFinish.size(), 0u);
 }
 
+TEST_F(LevelFlow, TheTimeBarRunningOutLosesTheBossFight) {
+    Start(0, 4);
+    Level().BossFail();  // the HUD's time bar has run out
+    EXPECT_FALSE(Hero().GetIsDie());
+    EXPECT_TRUE(Level().IsFail());
+    Hero().Harm("1000000", false);  // and then the hero falls as well
+    Run(1.6);
+    EXPECT_EQ(log.Count("Tip:Fail"), 1);
+    EXPECT_EQ(log.Count("SetLevelState2"), 1);
+    EXPECT_FALSE(Hero().GetIsDie());
+    EXPECT_EQ(Save().Wave, 0);
+    EXPECT_EQ(Alive().size(), 2u);
+}
+
 TEST_F(LevelFlow, FarmingRepeatsTheLastWaveUntilTheBossIsChallenged) {
     Start();
     Hero().Harm("1000000", false);
@@ -165,6 +179,24 @@ TEST_F(LevelFlow, BackFromADungeonTheSavedWaveResumesWithAFreshTimeBar) {
     EXPECT_NE(dynamic_cast<TQ_BossBase*>(Alive()[0]), nullptr);
     EXPECT_EQ(log.Count("RefreshUI"), refreshes + 1);
     EXPECT_EQ(log.Count("SetModeState0"), 1);
+}
+
+TEST_F(LevelFlow, ALossInADungeonLeavesTheLevelAsItWasAndPaysLampChestsOnly) {
+    Start(2, 3);
+    for (bool withChests : {false, true}) {
+        Level().ClearEnemys();
+        Level().SetDungeon(true);
+        Level().LampReward = withChests ? std::vector<std::string>{"box"} : std::vector<std::string>{};
+        Hero().Harm("1000000", false);
+        EXPECT_FALSE(Level().IsFail()) << "no farming after a dungeon";
+        EXPECT_EQ(Save().Wave, 3);
+        Run(1.6);
+        EXPECT_FALSE(Level().IsDungeon());
+        EXPECT_EQ(log.Count("LampReward"), withChests ? 1 : 0);
+        EXPECT_EQ(log.Count("DungeonFailed"), 1);
+        EXPECT_EQ(Alive().size(), 4u) << "the level's wave 3 again";
+        EXPECT_FALSE(Hero().GetIsDie());
+    }
 }
 
 }  // namespace
