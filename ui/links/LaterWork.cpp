@@ -7,6 +7,12 @@
 
 #include "engine/core/console.h"
 #include "engine/core/world.h"
+#include "framework/view/ViewMgr.h"
+#include "game/reddot/TQ_RedDotCtr.h"
+#include "ui/hero/TQ_InfoUI.h"
+#include "ui/pet/TQ_PetUI.h"
+#include "ui/skill/TQ_SkillUI.h"
+#include "ui/talent/TQ_TalentUI.h"
 
 namespace {
 
@@ -48,23 +54,35 @@ std::string_view PageName(LaterPage page) {
 
 // Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
-    SayMissing(PageName(page));
+    switch (page) {
+        case LaterPage::PetUI: Lumo::ViewMgr::ShowViewPage<TQ_PetUI>(); return;
+        case LaterPage::InfoUI: Lumo::ViewMgr::ShowViewPage<TQ_InfoUI>(); return;
+        case LaterPage::SkillUI: Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>(); return;
+        case LaterPage::TalentUI: Lumo::ViewMgr::ShowViewPage<TQ_TalentUI>(); return;
+        default: SayMissing(PageName(page));
+    }
 }
 
 void ShowPage(LaterPage page, std::any) {
-    SayMissing(PageName(page));
+    ShowPage(page);
 }
 
 void HidePage(LaterPage page) {
-    SayMissing(PageName(page));
+    switch (page) {
+        case LaterPage::PetUI: Lumo::ViewMgr::HideViewPage<TQ_PetUI>(); return;
+        case LaterPage::InfoUI: Lumo::ViewMgr::HideViewPage<TQ_InfoUI>(); return;
+        case LaterPage::SkillUI: Lumo::ViewMgr::HideViewPage<TQ_SkillUI>(); return;
+        case LaterPage::TalentUI: Lumo::ViewMgr::HideViewPage<TQ_TalentUI>(); return;
+        default: SayMissing(PageName(page));
+    }
 }
 
-void RefreshCurrencyRedDots(int) {
-    SayMissing("TQ_RedDotCtr");
+void RefreshCurrencyRedDots(int costType) {
+    TQ_RedDotCtr::Instance().RefreshRedDot(static_cast<Lumo::CostType>(costType));
 }
 
-void RefreshSummonRedDots(int) {
-    SayMissing("TQ_RedDotCtr");
+void RefreshSummonRedDots(int summonType) {
+    TQ_RedDotCtr::Instance().RefreshRedDot(static_cast<SummonType>(summonType));
 }
 
 void SetTerritoryGuide(int) {

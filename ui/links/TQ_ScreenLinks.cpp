@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
+#include "ui/hero/TQ_HeroLinks.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
@@ -65,6 +66,7 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
 void TQ_ScreenLinks::OnCreate() {
     ConnectGameSeams();
     ConnectFightLinks();
+    TQ_HeroLinks::Connect();
 }
 
 void TQ_ScreenLinks::ShowBattleScreen() {

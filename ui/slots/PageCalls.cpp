@@ -17,7 +17,6 @@
 namespace page {
 
 namespace {
-constexpr std::string_view kAdNotReady = "Ad is not ready yet, please try again later.";
 const engine::Color kLive{1, 1, 1, 1};
 const engine::Color kGreyed{0.5f, 0.5f, 0.55f, 1};
 }  // namespace
@@ -73,12 +72,7 @@ std::string UnlockDesc(std::string_view key, int step) {
 }
 
 void WatchAd(std::string scenes, std::string position, std::function<void()> succeed) {
-    const RewardedAd& ad = engine::Single<RewardedAd>();
-    if (!ad.show) {
-        ShowTip(kAdNotReady);
-        return;
-    }
-    ad.show(std::move(scenes), std::move(position), std::move(succeed));
+    TQ_Mgr::Instance().LookSucceedVideo(std::move(scenes), std::move(position), std::move(succeed));
 }
 
 }  // namespace page

@@ -50,11 +50,7 @@ T* IfMade() {
     return dynamic_cast<T*>(Lumo::PoolMgr::Find(key));
 }
 
-// Where a page asks for a rewarded advertisement. The game manager connects it to the framework's
-// LookSucceedVideo; until then a request is refused with the "not ready" toast. One per world.
-struct RewardedAd {
-    std::function<void(std::string scenes, std::string position, std::function<void()> succeed)> show;
-};
+// A rewarded advertisement through the game manager; `succeed` runs only when it paid out.
 void WatchAd(std::string scenes, std::string position, std::function<void()> succeed);
 
 }  // namespace page

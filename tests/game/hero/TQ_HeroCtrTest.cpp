@@ -37,10 +37,7 @@ int CountUnder(const engine::Node& node, std::string_view name) {
 class HeroCtrTest : public game_testing::GameTest {
 protected:
     HeroCtrTest() {
-        seams().startPlay = [] {
-            Lumo::PoolMgr::ReadPoolPre();
-            battle::StartBattle();
-        };
+        seams().startFight = [] { battle::StartBattle(); };
         Boot();
     }
     TQ_HeroCtr& heroes() { return TQ_HeroCtr::Instance(); }

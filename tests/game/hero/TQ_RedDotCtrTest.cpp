@@ -12,7 +12,7 @@ namespace {
 class RedDotTest : public game_testing::GameTest {
 protected:
     RedDotTest() {
-        mgr().LoadInfo();
+        Boot();
         world().Single<TQ_RedDots>().show = [this](TQ_RedDot dot, bool on) { shown.emplace_back(dot, on); };
     }
     TQ_RedDotCtr& dots() { return TQ_RedDotCtr::Instance(); }

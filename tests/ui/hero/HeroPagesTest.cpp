@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton_player.h"
 #include "framework/view/ViewMgr.h"
 #include "game/save/TQ_ConstInfo.h"
+#include "platform/local/house_ad_card.h"
 #include "ui/hero/PagesFixture.h"
 #include "ui/hero/TQ_HeroInfoUI.h"
 #include "ui/hero/TQ_InfoUI.h"
@@ -13,6 +14,10 @@ namespace {
 
 class HeroPages : public PagesTest {
 protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        scopes = {"TQ_HeroInfoUI", "TQ_InfoUI"};
+    }
     void OpenInfo() {
         Lumo::ViewMgr::ShowViewPage<TQ_InfoUI>();
         game_.Run(0.6);
@@ -48,7 +53,7 @@ TEST_F(HeroPages, CrystalsLevelTheHeroOnBothPages) {
 TEST_F(HeroPages, HoldingSpendsCrystalsUntilTheyRunOut) {
     save().ExpCrystal = 5;
     OpenList();
-    ASSERT_TRUE(game_.Hold("UpgradeBtn", 2.0));
+    ASSERT_TRUE(Hold("UpgradeBtn", 2.0));
     EXPECT_EQ(save().ExpCrystal, 0);
     EXPECT_EQ(heroInfo(0).Chip + Process(0) * heroInfo(0).Level, 5);
     EXPECT_TRUE(game_.SeesText("Not enough"));
@@ -111,13 +116,6 @@ TEST_F(HeroPages, EquippingAHeroChangesTheFighterAndItsSkillTimer) {
 }
 
 TEST_F(HeroPages, TheCrystalAdvertisementIsOfferedOnceADayAfterTheTerritoryOpens) {
-    int asked = 0;
-    game_.World().Single<page::RewardedAd>().show = [&](std::string scenes, std::string position,
-                                                        std::function<void()> succeed) {
-        ++asked;
-        EXPECT_EQ(scenes + "/" + position, "HeroInfoUI/AdBtn");
-        succeed();
-    };
     OpenList();
     EXPECT_FALSE(Shown("AdBtn"));
     Lumo::ViewMgr::HideViewPage<TQ_HeroInfoUI>();
@@ -126,8 +124,11 @@ TEST_F(HeroPages, TheCrystalAdvertisementIsOfferedOnceADayAfterTheTerritoryOpens
     ASSERT_TRUE(Tap("HeroBtn"));
     game_.Run(0.6);
     ASSERT_TRUE(Tap("AdBtn"));
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(save().ExpCrystal, 10);
+    // The advertisement is watched to its end and closed.
+    game_.Run(platform::HouseAdCard::kRewardSeconds + 0.5);
+    ASSERT_TRUE(Tap("HouseAdCard/CloseBtn"));
+    game_.Run(0.6);
+    EXPECT_EQ(save().ExpCrystal, TQ_HeroInfoUI::kAdCrystals);
     EXPECT_TRUE(save().IsHeroFreeAd);
     EXPECT_FALSE(Shown("AdBtn"));
 }

@@ -17,6 +17,10 @@ namespace {
 
 class PetPage : public PagesTest {
 protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        scopes = {"TQ_PetInfoUI", "TQ_PetUI"};
+    }
     TQ_PetUI& Page() {
         TQ_PetUI* page = Lumo::ViewMgr::ShowViewPage<TQ_PetUI>();
         game_.Run(0.6);

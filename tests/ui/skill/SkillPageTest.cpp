@@ -18,6 +18,10 @@ namespace {
 
 class SkillPage : public PagesTest {
 protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        scopes = {"TQ_SkillInfoUI", "TQ_SkillUI"};
+    }
     SkillPage() {
         game_.World().Single<TQ_SlotLinks>().refreshSkillBar = [this] { ++skillBarRefreshes; };
     }

@@ -9,6 +9,10 @@ namespace {
 
 class TalentPage : public PagesTest {
 protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        scopes = {"TQ_TalentUI"};
+    }
     TQ_TalentUI& Page() {
         TQ_TalentUI* page = Lumo::ViewMgr::ShowViewPage<TQ_TalentUI>();
         game_.Run(0.6);
@@ -57,7 +61,7 @@ TEST_F(TalentPage, HoldingBuysUpToTheLastStageAndStops) {
     talent(1).Level = 3;
     Page();
     ASSERT_TRUE(TapTalent(1));
-    ASSERT_TRUE(game_.Hold("IntensifyBtn", 2.0));
+    ASSERT_TRUE(Hold("IntensifyBtn", 2.0));
     EXPECT_EQ(talent(1).Level, 5);
     EXPECT_EQ(save().HeroSp, 38);
     EXPECT_FALSE(Shown("IntensifyBtn"));
@@ -67,7 +71,7 @@ TEST_F(TalentPage, HoldingWithoutPointsStopsWithTheTip) {
     save().HeroSp = 2;
     Page();
     ASSERT_TRUE(TapTalent(0));
-    ASSERT_TRUE(game_.Hold("IntensifyBtn", 1.5));
+    ASSERT_TRUE(Hold("IntensifyBtn", 1.5));
     EXPECT_EQ(talent(0).Level, 2);
     EXPECT_EQ(save().HeroSp, 0);
     EXPECT_TRUE(game_.SeesText("Not enough"));
