@@ -112,7 +112,7 @@ void TQ_HeroInfoUI::DrawProgress(const TQ_HeroInfo& hero) {
     _continuousClick->SetOnClickTime(false);
     page::SetInteractable(*UpgradeBtn, false);
     Progress->SetFillAmount(1);
-    ProgressText->SetText("max");
+    ProgressText->SetText(page::Localised("MaxLevel"));  // unbound: the label shows figures again later
 }
 
 void TQ_HeroInfoUI::UpgradeListener() {

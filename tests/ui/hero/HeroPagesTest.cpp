@@ -68,7 +68,7 @@ TEST_F(HeroPages, TheLastLevelTurnsTheBarToMaxAndDisablesEnhance) {
     EXPECT_TRUE(Interactable("UpgradeBtn"));
     ASSERT_TRUE(Tap("UpgradeBtn"));
     EXPECT_EQ(heroInfo(0).Level, last);
-    EXPECT_EQ(TextOf("ProgressText"), "max");
+    EXPECT_EQ(TextOf("ProgressText"), "Max");
     EXPECT_FALSE(Tap("UpgradeBtn"));
     Lumo::ViewMgr::GetViewPage<TQ_HeroInfoUI>()->UpgradeListener();
     EXPECT_EQ(save().ExpCrystal, 9);

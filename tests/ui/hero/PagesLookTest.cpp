@@ -67,6 +67,23 @@ TEST_F(PagesLook, EveryPageShowsItsTextsInTheChosenLanguage) {
 
     Lumo::ViewMgr::ShowViewPage<TQ_HeroInfoUI>();
     Shot("hero_list");
+    Lumo::ViewMgr::HideViewPage<TQ_HeroInfoUI>();
+
+    // The longest words of the other languages still fit their labels.
+    for (int language : {0, 3, 4}) {
+        Lumo::LanguageMgr::SetIndex(language);
+        Lumo::ViewMgr::ShowViewPage<TQ_TalentUI>();
+        Shot("talent_" + std::to_string(language));
+        Lumo::ViewMgr::ShowViewPage<TQ_HeroInfoUI>();
+        Shot("hero_list_" + std::to_string(language));
+        Lumo::ViewMgr::HideViewPage<TQ_HeroInfoUI>();
+        Lumo::ViewMgr::HideViewPage<TQ_TalentUI>();
+        Lumo::ViewMgr::ShowViewPage<TQ_PetUI>();
+        Lumo::ViewMgr::ShowViewPage<TQ_PetInfoUI>(&save().PetInfos[0]);
+        Shot("pet_info_" + std::to_string(language));
+        Lumo::ViewMgr::HideViewPage<TQ_PetInfoUI>();
+        Lumo::ViewMgr::HideViewPage<TQ_PetUI>();
+    }
 }
 
 }  // namespace
