@@ -24,6 +24,7 @@
 #include "game/mgr/TQ_Seams.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
@@ -295,6 +296,9 @@ TQ_TaskCtr& TQ_Mgr::TaskCtr() {
 }
 Lumo::HarmCtr& TQ_Mgr::HarmCtr() {
     return Controller(harmCtr);
+}
+TQ_SummonCtr& TQ_Mgr::SummonCtr() {
+    return Controller(summonCtr);
 }
 
 std::string TQ_Mgr::ChangeDataToD(std::string_view text) {

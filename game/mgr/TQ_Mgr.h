@@ -21,6 +21,8 @@
 
 class TQ_GameHost;
 class TQ_SaveInfo;
+class TQ_ReadJsonMgr;
+class TQ_SummonCtr;
 class TQ_TaskCtr;
 class TQ_UnlockCtr;
 class TQ_UpgradeCtr;
@@ -82,6 +84,7 @@ public:
     TQ_UnlockCtr& UnlockCtr();
     TQ_TaskCtr& TaskCtr();
     Lumo::HarmCtr& HarmCtr();
+    TQ_SummonCtr& SummonCtr();
 
     // Test operations for a test panel; nothing in the game calls them.
     static std::string ChangeDataToD(std::string_view text);
@@ -120,6 +123,7 @@ private:
     engine::Ref<TQ_UnlockCtr> unlockCtr;
     engine::Ref<TQ_TaskCtr> taskCtr;
     engine::Ref<Lumo::HarmCtr> harmCtr;
+    engine::Ref<TQ_SummonCtr> summonCtr;
     std::map<CreditId, Credit> _inFlight;
     CreditId _nextCredit = 1;
     std::string value = "10000";

@@ -13,6 +13,8 @@
 #include "ui/pet/TQ_PetUI.h"
 #include "ui/skill/TQ_SkillUI.h"
 #include "ui/talent/TQ_TalentUI.h"
+#include "ui/handbook/TQ_CollectionUI.h"
+#include "ui/summon/TQ_SummonUI.h"
 
 namespace {
 
@@ -59,8 +61,11 @@ void ShowPage(LaterPage page) {
         case LaterPage::InfoUI: Lumo::ViewMgr::ShowViewPage<TQ_InfoUI>(); return;
         case LaterPage::SkillUI: Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>(); return;
         case LaterPage::TalentUI: Lumo::ViewMgr::ShowViewPage<TQ_TalentUI>(); return;
-        default: SayMissing(PageName(page));
+        case LaterPage::SummonUI: Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>(); return;
+        case LaterPage::CollectionUI: Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>(); return;
+        default: break;
     }
+    SayMissing(PageName(page));
 }
 
 void ShowPage(LaterPage page, std::any) {
@@ -73,8 +78,11 @@ void HidePage(LaterPage page) {
         case LaterPage::InfoUI: Lumo::ViewMgr::HideViewPage<TQ_InfoUI>(); return;
         case LaterPage::SkillUI: Lumo::ViewMgr::HideViewPage<TQ_SkillUI>(); return;
         case LaterPage::TalentUI: Lumo::ViewMgr::HideViewPage<TQ_TalentUI>(); return;
-        default: SayMissing(PageName(page));
+        case LaterPage::SummonUI: Lumo::ViewMgr::HideViewPage<TQ_SummonUI>(); return;
+        case LaterPage::CollectionUI: Lumo::ViewMgr::HideViewPage<TQ_CollectionUI>(); return;
+        default: break;
     }
+    SayMissing(PageName(page));
 }
 
 void RefreshCurrencyRedDots(int costType) {

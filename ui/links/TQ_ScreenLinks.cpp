@@ -15,6 +15,7 @@
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
 #include "ui/hud/TQ_TaskUI.h"
+#include "ui/items/TQ_ItemPages.h"
 #include "ui/links/UiCalls.h"
 #include "ui/load/TQ_LoadUI.h"
 #include "ui/main/TQ_HeroUI.h"
@@ -74,6 +75,7 @@ void TQ_ScreenLinks::ShowBattleScreen() {
     Lumo::ViewMgr::ShowViewPage<TQ_LevelUI>();
     Lumo::ViewMgr::ShowViewPage<TQ_UpgradeUI>();
     Lumo::ViewMgr::ShowViewPage<TQ_ChipAnimUI>();
+    item_pages::RefreshHandbook();
 }
 
 void TQ_ScreenLinks::ConnectGameSeams() {
