@@ -5,6 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "framework/pool/PoolMgr.h"
+#include "game/items/TQ_ItemGrowth.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "game/save/TQ_SaveInfo.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kNoParent = "0";
 template <class Records>
 bool AnyCanLevel(const Records& records) {
     return std::any_of(records.begin(), records.end(),
-                       [](const auto& record) { return TQ_RedDotCtr::CanLevel(record.Level, record.Chip); });
+                       [](const auto& record) { return TQ_ItemGrowth::CanLevel(record.Level, record.Chip); });
 }
 
 }  // namespace
@@ -46,15 +47,6 @@ void TQ_RedDotCtr::PoolAwake() {
     PoolBase::PoolAwake();
     for (TQ_TalentInfo& talent : Info().TalentInfos) _talentInfo[talent.ID] = &talent;
     engine::Single<TQ_Seams>().refreshRedDots = [](Lumo::CostType type) { Instance().RefreshRedDot(type); };
-}
-
-int TQ_RedDotCtr::ChipsNeeded(int level) {
-    const auto& needs = TQ_ConstInfo::EquipBarCount;
-    return needs[std::clamp(level, 0, static_cast<int>(needs.size()) - 1)];
-}
-
-bool TQ_RedDotCtr::CanLevel(int level, int chip) {
-    return chip >= ChipsNeeded(level);
 }
 
 bool TQ_RedDotCtr::TalentLocked(const TQ_TalentInfo& talent) const {

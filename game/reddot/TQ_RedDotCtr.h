@@ -55,11 +55,6 @@ public:
     // All five groups.
     void RefreshAll();
 
-    // Whether an item with those chips and level can take its next level.
-    static bool CanLevel(int level, int chip);
-    // The chips an item needs for its next level.
-    static int ChipsNeeded(int level);
-
     BOOST_DESCRIBE_CLASS(TQ_RedDotCtr, (Lumo::PoolBase), (), (), ())
 
 private:

@@ -10,14 +10,16 @@
 #include "game/hero/TQ_HeroCtr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "game/reddot/TQ_RedDotCtr.h"
+#include "game/save/TQ_SaveInfo.h"
+#include "game/summon/TQ_CollectSeams.h"
 #include "ui/hero/TQ_InfoUI.h"
 #include "ui/main/TQ_HeroUI.h"
 #include "ui/main/TQ_MainUI.h"
+#include "ui/pet/TQ_PetInfoUI.h"
 #include "ui/pet/TQ_PetUI.h"
+#include "ui/skill/TQ_SkillInfoUI.h"
 #include "ui/skill/TQ_SkillUI.h"
 #include "ui/slots/PageCalls.h"
-#include "ui/slots/TQ_SlotLinks.h"
-#include "ui/upgrade/TQ_UpgradeUI.h"
 
 namespace {
 
@@ -93,12 +95,19 @@ void Connect() {
     TQ_RedDots& dots = engine::Single<TQ_RedDots>();
     dots.show = [](TQ_RedDot, bool) { ShowRedDots(); };
 
-    TQ_SlotLinks& slots = engine::Single<TQ_SlotLinks>();
-    slots.refreshSkillBar = [] {
-        if (auto* panel = page::IfMade<TQ_UpgradeUI>()) panel->RefreshSkillUI();
+    TQ_CollectSeams& items = CollectSeams();
+    items.showSkillInfo = [](int index) {
+        auto& skills = page::Save().SkillInfos;
+        if (index >= 0 && index < static_cast<int>(skills.size()))
+            Lumo::ViewMgr::ShowViewPage<TQ_SkillInfoUI>(&skills[index]);
     };
-    slots.openSummon = [] {
-        if (auto* main = Lumo::ViewMgr::ShowViewPage<TQ_MainUI>()) main->SelectMenu(MenuType::Summon);
+    items.showPetInfo = [](int index) {
+        auto& pets = page::Save().PetInfos;
+        if (index >= 0 && index < static_cast<int>(pets.size()))
+            Lumo::ViewMgr::ShowViewPage<TQ_PetInfoUI>(&pets[index]);
+    };
+    items.refreshHeroInfo = [] {
+        if (auto* info = page::IfMade<TQ_InfoUI>()) info->RefreshUI(true);
     };
 }
 

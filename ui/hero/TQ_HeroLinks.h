@@ -3,8 +3,8 @@
 // Connects the hero, talent, skill and pet pages and the hero and red-dot controllers to the rest of
 // the game: the hero controller starts with the territory at the end of the boot, the hint dots land
 // on the main frame's tabs and the hero bar's sub-tabs, the slot locks follow boss wins and claimed
-// tasks, the skill slots redraw the battle's skill bar, and the skill page's Summon button opens the
-// Summon tab. The battle screen's links call it once, before the boot begins.
+// tasks, and summoning opens the skill and partner details and redraws the Info page's slots. The
+// battle screen's links call it once, before the boot begins.
 
 namespace TQ_HeroLinks {
 

@@ -11,15 +11,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "framework/view/ViewMgr.h"
-#include "game/reddot/TQ_RedDotCtr.h"
+#include "game/items/TQ_ItemGrowth.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
+#include "ui/equip/TQ_EquipUI.h"
 #include "ui/hero/TQ_HeroInfoUI.h"
 #include "ui/hero/TQ_HeroItem.h"
 #include "ui/hero/TQ_HeroSkillItem.h"
-#include "ui/hero/TQ_InfoLinks.h"
 #include "ui/slots/PageCalls.h"
 
 ENGINE_COMPONENT(TQ_InfoUI);
@@ -43,8 +43,7 @@ void TQ_InfoUI::PoolAwake() {
     page::SetKey(*SkillUnlock3, "SkillUnlock3");
     for (std::size_t i = 0; i < Items.size() && i < kSlotKeys.size(); ++i) {
         const bool weapons = i == 0;
-        Items[i]->onClick.AddListener(
-            [weapons] { CallSeam(engine::Single<TQ_InfoLinks>().showEquipment, weapons); });
+        Items[i]->onClick.AddListener([weapons] { Lumo::ViewMgr::ShowViewPage<TQ_EquipUI>(weapons); });
     }
     HeroBtn->onClick.AddListener([] { Lumo::ViewMgr::ShowViewPage<TQ_HeroInfoUI>(); });
     RefreshUI(false);
@@ -88,7 +87,7 @@ void TQ_InfoUI::RefreshRedDot() {
     const auto& equipment = page::Save().EquipmentInfos;
     bool weapon = false, armour = false;
     for (std::size_t i = 0; i < equipment.size(); ++i) {
-        if (!TQ_RedDotCtr::CanLevel(equipment[i].Level, equipment[i].Chip)) continue;
+        if (!TQ_ItemGrowth::CanLevel(equipment[i].Level, equipment[i].Chip)) continue;
         (static_cast<int>(i) < TQ_ConstInfo::EquipCount ? weapon : armour) = true;
     }
     if (RedDots.size() > 0) page::SetShown(RedDots[0].Get(), weapon);

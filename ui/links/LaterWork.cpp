@@ -9,12 +9,12 @@
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
 #include "game/reddot/TQ_RedDotCtr.h"
+#include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/hero/TQ_InfoUI.h"
 #include "ui/pet/TQ_PetUI.h"
 #include "ui/skill/TQ_SkillUI.h"
-#include "ui/talent/TQ_TalentUI.h"
-#include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/summon/TQ_SummonUI.h"
+#include "ui/talent/TQ_TalentUI.h"
 
 namespace {
 

@@ -14,16 +14,15 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "framework/view/ViewPage.h"
+#include "ui/items/TQ_ItemCell.h"
 
 struct TQ_PetInfo;
 
 class TQ_PetInfoUI : public Lumo::ViewPage {
 public:
     engine::Ref<engine::Text> Title;
-    engine::Ref<engine::Image> Bg, Icon;
-    engine::Ref<engine::Text> Name, Quality;
-    engine::Ref<engine::Image> Progress;
-    engine::Ref<engine::Text> ProgressText, Level;
+    // The item card: frame, icon, name, quality, level and chips.
+    engine::Ref<TQ_ItemCard> Card;
     std::vector<engine::Ref<engine::Text>> AttackText;
     engine::Ref<engine::Text> AttackSpeedText, Attack, AttackSpeed, OwnedEffect, OwnAttribute, Equip, Enhance;
     engine::Ref<engine::Button> EquipBtn, UpgradeBtn;
@@ -36,9 +35,8 @@ public:
     void PoolAwake() override;
 
     BOOST_DESCRIBE_CLASS(TQ_PetInfoUI, (Lumo::ViewPage),
-                         (Title, Bg, Icon, Name, Quality, Progress, ProgressText, Level, AttackText,
-                          AttackSpeedText, Attack, AttackSpeed, OwnedEffect, OwnAttribute, Equip, Enhance,
-                          EquipBtn, UpgradeBtn),
+                         (Title, Card, AttackText, AttackSpeedText, Attack, AttackSpeed, OwnedEffect,
+                          OwnAttribute, Equip, Enhance, EquipBtn, UpgradeBtn),
                          (), ())
 
 private:

@@ -6,9 +6,7 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
-#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/pet/TQ_PetUI.h"
-#include "ui/slots/ItemQuality.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/slots/TQ_ItemSlots.h"
 
@@ -23,14 +21,9 @@ void TQ_PetItem::SetInfo(int index) {
 
 bool TQ_PetItem::RefreshUI() {
     if (!Info) return false;
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
-    return Draw({.level = Info->Level,
-                 .chip = Info->Chip,
-                 .frame = sprites.QualityBg(ItemQuality(Info->ID)),
-                 .icon = sprites.PetIcons(_index),
-                 .equipped = TQ_ItemSlots::SlotOf(page::Save().PetIndex, Info->Index) >= 0});
+    return Draw(TQ_ItemSlots::PetLook(*Info));
 }
 
-void TQ_PetItem::Tapped() {
+void TQ_PetItem::Clicked() {
     if (auto* list = page::IfMade<TQ_PetUI>()) list->OnClick(*this);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-// A partner of the pet page's list; a tap opens its detail.
+// A partner of the pet page's list, in the item cell's look; a tap opens its detail.
 
 #include <boost/describe.hpp>
 
-#include "ui/slots/TQ_SlotItemCell.h"
+#include "ui/items/TQ_ItemCell.h"
 
 struct TQ_PetInfo;
 
-class TQ_PetItem : public TQ_SlotItemCell {
+class TQ_PetItem : public TQ_ItemCell {
 public:
     TQ_PetInfo* Info = nullptr;
 
@@ -18,10 +18,10 @@ public:
     bool RefreshUI();
     int GetIndex() const { return _index; }
 
-    BOOST_DESCRIBE_CLASS(TQ_PetItem, (TQ_SlotItemCell), (), (), ())
+    BOOST_DESCRIBE_CLASS(TQ_PetItem, (TQ_ItemCell), (), (), ())
 
 protected:
-    void Tapped() override;
+    void Clicked() override;
 
 private:
     int _index = 0;

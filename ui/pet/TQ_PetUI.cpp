@@ -15,16 +15,16 @@
 #include "framework/pool/PoolMgr.h"
 #include "framework/tool/GameTool.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Mgr.h"
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/sprite/TQ_SpriteCtr.h"
+#include "game/summon/TQ_SummonCtr.h"
 #include "ui/pet/TQ_PetInfoUI.h"
 #include "ui/pet/TQ_PetItem.h"
-#include "ui/slots/ItemQuality.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/slots/TQ_ItemSlots.h"
-#include "ui/slots/TQ_SlotLinks.h"
 
 ENGINE_COMPONENT(TQ_PetUI);
 
@@ -56,7 +56,7 @@ void TQ_PetUI::PoolAwake() {
     }
     EnhanceAllBtn->onClick.AddListener([this] {
         page::PlayEffect(kEnhanceAllSound);
-        CallSeam(engine::Single<TQ_SlotLinks>().levelUp, SummonType::partner, -1);
+        TQ_Mgr::Instance().SummonCtr().Upgrade(SummonType::partner, -1);
         TQ_RedDotCtr::Instance().RefreshRedDot(SummonType::partner);
         RefreshUI();
     });
@@ -95,7 +95,7 @@ bool TQ_PetUI::RefreshUI() {
     bool anyCanLevel = false;
     for (auto& cell : _items) {
         if (cell->RefreshUI()) anyCanLevel = true;
-        if (!cell->IsLock()) PetItem = cell;
+        if (cell->IsOwned()) PetItem = cell;
     }
     page::SetInteractable(*EnhanceAllBtn, anyCanLevel);
     page::SetShown(RedDot.Get(), anyCanLevel);
@@ -112,7 +112,7 @@ void TQ_PetUI::RefreshCurPetsUI() {
     look.icon = [&sprites](int index) { return sprites.PetIcons(index); };
     look.frame = [&sprites, &pets](int index) {
         const bool known = index >= 0 && index < static_cast<int>(pets.size());
-        return sprites.PetQualityBg(known ? ItemQuality(pets[index].ID) : 1);
+        return sprites.PetQualityBg(known ? TQ_ItemSlots::QualityOf(pets[index].ID) : 1);
     };
     look.bareFrame = sprites.PetQualityBg(1);
     look.add = sprites.GetSpr("Add");
@@ -165,6 +165,6 @@ void TQ_PetUI::ReplaceSlot(int slot) {
 
 void TQ_PetUI::SetGuidePetItem() {
     for (auto& cell : _items) {
-        if (!cell->IsLock() && cell->GetIndex() <= kLastGuidePet) PetItem = cell;
+        if (cell->IsOwned() && cell->GetIndex() <= kLastGuidePet) PetItem = cell;
     }
 }

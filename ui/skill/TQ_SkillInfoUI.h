@@ -12,17 +12,16 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "framework/view/ViewPage.h"
+#include "ui/items/TQ_ItemCell.h"
 
 struct TQ_SkillInfo;
 
 class TQ_SkillInfoUI : public Lumo::ViewPage {
 public:
     engine::Ref<engine::Text> Title;
-    engine::Ref<engine::Image> Bg, Icon;
-    engine::Ref<engine::Text> Name, Quality;
-    engine::Ref<engine::Image> Progress;
-    engine::Ref<engine::Text> ProgressText, Level, Desc, CdText, OwnedEffect, Attack, OwnAttribute, Equip,
-        Enhance;
+    // The item card: frame, icon, name, quality, level and chips.
+    engine::Ref<TQ_ItemCard> Card;
+    engine::Ref<engine::Text> Desc, CdText, OwnedEffect, Attack, OwnAttribute, Equip, Enhance;
     engine::Ref<engine::Button> EquipBtn, EnhanceBtn;
     TQ_SkillInfo* Info = nullptr;
 
@@ -33,8 +32,8 @@ public:
     void PoolAwake() override;
 
     BOOST_DESCRIBE_CLASS(TQ_SkillInfoUI, (Lumo::ViewPage),
-                         (Title, Bg, Icon, Name, Quality, Progress, ProgressText, Level, Desc, CdText,
-                          OwnedEffect, Attack, OwnAttribute, Equip, Enhance, EquipBtn, EnhanceBtn),
+                         (Title, Card, Desc, CdText, OwnedEffect, Attack, OwnAttribute, Equip, Enhance,
+                          EquipBtn, EnhanceBtn),
                          (), ())
 
 private:

@@ -1,16 +1,12 @@
 #include "ui/skill/TQ_SkillItem.h"
 
-#include <algorithm>
-
 #include "engine/core/node.h"
 #include "engine/core/registry.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
-#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/skill/TQ_SkillUI.h"
-#include "ui/slots/ItemQuality.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/slots/TQ_ItemSlots.h"
 
@@ -23,14 +19,9 @@ void TQ_SkillItem::SetInfo(int index) {
 
 bool TQ_SkillItem::RefreshUI() {
     if (!Info) return false;
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
-    return Draw({.level = Info->Level,
-                 .chip = Info->Chip,
-                 .frame = sprites.QualityBg(ItemQuality(Info->ID)),
-                 .icon = sprites.SkillIcons(Info->Index),
-                 .equipped = TQ_ItemSlots::SlotOf(page::Save().SkillIndex, Info->Index) >= 0});
+    return Draw(TQ_ItemSlots::SkillLook(*Info));
 }
 
-void TQ_SkillItem::Tapped() {
+void TQ_SkillItem::Clicked() {
     if (auto* list = page::IfMade<TQ_SkillUI>()) list->OnClick(*this);
 }

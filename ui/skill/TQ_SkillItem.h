@@ -1,14 +1,14 @@
 #pragma once
 
-// A skill of the skill page's list; a tap opens its detail.
+// A skill of the skill page's list, in the item cell's look; a tap opens its detail.
 
 #include <boost/describe.hpp>
 
-#include "ui/slots/TQ_SlotItemCell.h"
+#include "ui/items/TQ_ItemCell.h"
 
 struct TQ_SkillInfo;
 
-class TQ_SkillItem : public TQ_SlotItemCell {
+class TQ_SkillItem : public TQ_ItemCell {
 public:
     TQ_SkillInfo* Info = nullptr;
 
@@ -17,8 +17,8 @@ public:
     // Draws the cell; true when the skill can level now.
     bool RefreshUI();
 
-    BOOST_DESCRIBE_CLASS(TQ_SkillItem, (TQ_SlotItemCell), (), (), ())
+    BOOST_DESCRIBE_CLASS(TQ_SkillItem, (TQ_ItemCell), (), (), ())
 
 protected:
-    void Tapped() override;
+    void Clicked() override;
 };

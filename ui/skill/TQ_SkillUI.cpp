@@ -12,16 +12,18 @@
 #include "framework/pool/PoolMgr.h"
 #include "framework/tool/GameTool.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Mgr.h"
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/sprite/TQ_SpriteCtr.h"
+#include "game/summon/TQ_SummonCtr.h"
+#include "ui/items/TQ_ItemPages.h"
 #include "ui/skill/TQ_SkillInfoUI.h"
 #include "ui/skill/TQ_SkillItem.h"
-#include "ui/slots/ItemQuality.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/slots/TQ_ItemSlots.h"
-#include "ui/slots/TQ_SlotLinks.h"
+#include "ui/upgrade/TQ_UpgradeUI.h"
 
 ENGINE_COMPONENT(TQ_SkillUI);
 
@@ -29,10 +31,6 @@ namespace {
 
 constexpr std::string_view kEquipSound = "Zibbet_Equip";
 constexpr std::string_view kEnhanceAllSound = "EnhanceAllBtn";
-
-TQ_SlotLinks& Links() {
-    return engine::Single<TQ_SlotLinks>();
-}
 
 std::vector<int>& Slots() {
     return page::Save().SkillIndex;
@@ -55,10 +53,10 @@ void TQ_SkillUI::PoolAwake() {
         _items.emplace_back(cell);
     }
     // The handler leaves this page open: the Summon tab is shown over it.
-    ToSummonBtn->onClick.AddListener([] { CallSeam(Links().openSummon); });
+    ToSummonBtn->onClick.AddListener([] { item_pages::OpenSummonTab(); });
     EnhanceAllBtn->onClick.AddListener([this] {
         page::PlayEffect(kEnhanceAllSound);
-        CallSeam(Links().levelUp, SummonType::skill, -1);
+        TQ_Mgr::Instance().SummonCtr().Upgrade(SummonType::skill, -1);
         TQ_RedDotCtr::Instance().RefreshRedDot(SummonType::skill);
         RefreshUI();
     });
@@ -81,6 +79,10 @@ void TQ_SkillUI::Show() {
     page::SetShown(ReplaceRow(), false);
 }
 
+void TQ_SkillUI::RefreshSkillBar() {
+    if (auto* panel = page::IfMade<TQ_UpgradeUI>()) panel->RefreshSkillUI();
+}
+
 void TQ_SkillUI::RefreshIfMade() {
     if (auto* shown = page::IfMade<TQ_SkillUI>()) shown->RefreshCurSkillsUI();
 }
@@ -98,7 +100,7 @@ void TQ_SkillUI::RefreshUI() {
     bool anyCanLevel = false;
     for (auto& cell : _items) {
         if (cell->RefreshUI()) anyCanLevel = true;
-        if (!cell->IsLock()) SkillItem = cell;
+        if (cell->IsOwned()) SkillItem = cell;
     }
     page::SetInteractable(*EnhanceAllBtn, anyCanLevel);
     page::SetShown(RedDot.Get(), anyCanLevel);
@@ -117,7 +119,7 @@ void TQ_SkillUI::RefreshCurSkillsUI() {
     look.icon = [&sprites](int index) { return sprites.SkillIcons(index); };
     look.frame = [&sprites, record](int index) {
         const TQ_SkillInfo* skill = record(index);
-        return sprites.QualityBg(skill ? ItemQuality(skill->ID) : 1);
+        return sprites.QualityBg(skill ? TQ_ItemSlots::QualityOf(skill->ID) : 1);
     };
     look.bareFrame = sprites.QualityBg(1);
     look.add = sprites.GetSpr("Add");
@@ -141,7 +143,7 @@ void TQ_SkillUI::SetLock() {
 void TQ_SkillUI::AddSkillIndex() {
     if (!TQ_ItemSlots::AddSlot(Slots(), TQ_ConstInfo::SkillMaxCount)) return;
     RefreshCurSkillsUI();
-    CallSeam(Links().refreshSkillBar);
+    RefreshSkillBar();
 }
 
 void TQ_SkillUI::PressSlot(int slot) {
@@ -164,7 +166,7 @@ void TQ_SkillUI::SetReplaceSkills(int index) {
 void TQ_SkillUI::ReplaceSlot(int slot) {
     if (_replaceSkill < 0 || !TQ_ItemSlots::Replace(Slots(), slot, _replaceSkill)) return;
     RefreshCurSkillsUI();
-    CallSeam(Links().refreshSkillBar);
+    RefreshSkillBar();
     page::SetShown(ReplaceRow(), false);
     page::PlayEffect(kEquipSound);
 }

@@ -36,6 +36,8 @@ public:
     void AddSkillIndex();
     // The skill waits for the slot to replace.
     void SetReplaceSkills(int index);
+    // The battle screen's skill bar redraws its slots from the saved ones.
+    static void RefreshSkillBar();
     // Redraws the slots when the page has been made.
     static void RefreshIfMade();
 

@@ -6,9 +6,38 @@
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "game/items/TQ_ItemGrowth.h"
+#include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/slots/PageCalls.h"
 
 namespace TQ_ItemSlots {
+
+int QualityOf(std::string_view itemId) {
+    return std::max(1, TQ_ItemGrowth::Quality(itemId));
+}
+
+TQ_ItemLook SkillLook(const TQ_SkillInfo& skill) {
+    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
+    const int quality = QualityOf(skill.ID);
+    return {.level = skill.Level,
+            .chip = skill.Chip,
+            .quality = quality,
+            .frame = sprites.QualityBg(quality),
+            .icon = sprites.SkillIcons(skill.Index),
+            .equipped = SlotOf(page::Save().SkillIndex, skill.Index) >= 0};
+}
+
+TQ_ItemLook PetLook(const TQ_PetInfo& pet) {
+    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
+    const int quality = QualityOf(pet.ID);
+    return {.level = pet.Level,
+            .chip = pet.Chip,
+            .quality = quality,
+            .frame = sprites.QualityBg(quality),
+            .icon = sprites.PetIcons(pet.Index),
+            .equipped = SlotOf(page::Save().PetIndex, pet.Index) >= 0};
+}
 
 int SlotOf(const std::vector<int>& slots, int index) {
     auto found = std::find(slots.begin(), slots.end(), index);

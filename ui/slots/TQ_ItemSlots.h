@@ -5,20 +5,31 @@
 // through these rules a record sits in at most one slot.
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
+#include "ui/items/TQ_ItemCell.h"
 
 namespace engine {
 struct Sprite;
 }  // namespace engine
 
+struct TQ_PetInfo;
+struct TQ_SkillInfo;
+
 namespace TQ_ItemSlots {
 
 constexpr int kEmpty = -1;
+
+// How a skill or a partner is drawn in its cell and card: quality frame, icon, and whether a slot
+// holds it. A quality the item table lacks is drawn as the first.
+TQ_ItemLook SkillLook(const TQ_SkillInfo& skill);
+TQ_ItemLook PetLook(const TQ_PetInfo& pet);
+int QualityOf(std::string_view itemId);
 
 // What an equip button did.
 enum class Change { Relieved, Placed, NoRoom };

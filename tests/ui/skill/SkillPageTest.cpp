@@ -11,7 +11,6 @@
 #include "ui/hero/PagesFixture.h"
 #include "ui/skill/TQ_SkillInfoUI.h"
 #include "ui/skill/TQ_SkillUI.h"
-#include "ui/slots/TQ_SlotLinks.h"
 
 namespace pages_testing {
 namespace {
@@ -21,9 +20,6 @@ protected:
     void SetUp() override {
         PagesTest::SetUp();
         scopes = {"TQ_SkillInfoUI", "TQ_SkillUI"};
-    }
-    SkillPage() {
-        game_.World().Single<TQ_SlotLinks>().refreshSkillBar = [this] { ++skillBarRefreshes; };
     }
     TQ_SkillUI& Page() {
         TQ_SkillUI* page = Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>();
@@ -38,7 +34,12 @@ protected:
         game_.Run(0.6);
     }
     bool TapSlot(int slot) { return TapNode(Nth("CurSkillBgs", slot)); }
-    int skillBarRefreshes = 0;
+    // The icon of a slot of the battle screen's skill bar.
+    const engine::Sprite* BarIcon(int slot) {
+        engine::Node* bar = game_.World().SceneRoot().FindDeep("SkillSlots");
+        return bar->Child(slot).FindDeep("icon")->Get<engine::Image>()->sprite;
+    }
+    const engine::Sprite* Sprite(std::string_view name) { return game_.World().GetAssets().FindSprite(name); }
 };
 
 TEST_F(SkillPage, ANewGameHasOnlyLockedSlotsThatSayWhatOpensThem) {
@@ -65,7 +66,8 @@ TEST_F(SkillPage, SlotsOpenOneStepACall) {
     EXPECT_EQ(save().SkillIndex.size(), 2u);
     page.SetLock();
     EXPECT_EQ(save().SkillIndex.size(), 3u);
-    EXPECT_EQ(skillBarRefreshes, 3);
+    EXPECT_EQ(BarIcon(2), Sprite("Add"));
+    EXPECT_EQ(BarIcon(3), Sprite("Lock"));
     EXPECT_TRUE(game_.World().Single<TQ_RedDots>().IsOn(TQ_RedDot::SkillSlot));
 }
 
@@ -86,6 +88,7 @@ TEST_F(SkillPage, FillRelieveAndReplaceSlots) {
     EXPECT_EQ(save().SkillIndex, (std::vector<int>{0, 1, 6, 3, 4, 5}));
     EXPECT_FALSE(Shown("ReplaceRow"));
     EXPECT_FALSE(Nth("TQ_SkillItem", 2)->FindDeep("EquippedTip")->ActiveSelf());
+    EXPECT_EQ(BarIcon(2), Sprite("Skill_007"));  // the fight's skill bar casts the new one
 
     // A filled slot opens its skill, whose button relieves it.
     ASSERT_TRUE(TapSlot(1));
@@ -95,7 +98,7 @@ TEST_F(SkillPage, FillRelieveAndReplaceSlots) {
     EXPECT_EQ(save().SkillIndex, (std::vector<int>{0, -1, 6, 3, 4, 5}));
     EXPECT_TRUE(Nth("CurSkillBgs", 1)->FindDeep("SkillRedDots")->ActiveSelf());
     EXPECT_TRUE(game_.World().Single<TQ_RedDots>().IsOn(TQ_RedDot::SkillSlot));
-    EXPECT_GE(skillBarRefreshes, 8);
+    EXPECT_EQ(BarIcon(1), Sprite("Add"));
 
     // A replacement not chosen is dropped when the page is shown again.
     Equip(1);
@@ -117,6 +120,19 @@ TEST_F(SkillPage, TheDetailOfASkillNotOwnedCannotEquip) {
     EXPECT_FALSE(Interactable("EnhanceBtn"));
 }
 
+TEST_F(SkillPage, EnhanceSpendsTheChipsOfEveryLevelTheyPayFor) {
+    Own(save().SkillInfos, 2, 9);  // 2 + 3 + 4 chips: three levels
+    Page();
+    ASSERT_TRUE(TapCell("TQ_SkillItem", 2));
+    game_.Run(0.6);
+    ASSERT_TRUE(Tap("EnhanceBtn"));
+    EXPECT_EQ(save().SkillInfos[2].Level, 3);
+    EXPECT_EQ(save().SkillInfos[2].Chip, 0);
+    EXPECT_EQ(TextOf("TQ_SkillInfoUI/Box/Card/Bg/Level"), "Lv.4");
+    EXPECT_FALSE(Interactable("EnhanceBtn"));
+    EXPECT_FALSE(game_.World().Single<TQ_RedDots>().IsOn(TQ_RedDot::HeroSkill));
+}
+
 TEST_F(SkillPage, TheDetailOfALevelZeroSkillReadsItsFirstRow) {
     Own(save().SkillInfos, 4, 5);
     Page();
@@ -124,7 +140,7 @@ TEST_F(SkillPage, TheDetailOfALevelZeroSkillReadsItsFirstRow) {
     game_.Run(0.6);
     const TQ_SkillInfo& skill = save().SkillInfos[4];
     const SkillDataConfigData& first = tables().skillDataConfigDatas.at(skill.GroupID).front();
-    EXPECT_EQ(TextOf("TQ_SkillInfoUI/Box/Card/Bg/LevelTag/Level"), "Lv.1");
+    EXPECT_EQ(TextOf("TQ_SkillInfoUI/Box/Card/Bg/Level"), "Lv.1");
     EXPECT_EQ(TextOf("CdText"), fmt::format("{}s", first.CoolDown));
     std::string description = Lumo::LanguageMgr::GetLanguage("SkillInfo" + first.ID);
     std::replace(description.begin(), description.end(), ';', '\n');  // a label breaks lines there
