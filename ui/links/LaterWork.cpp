@@ -101,10 +101,6 @@ void ChargeGuide(int) {
     SayMissing("TQ_GuideCtr");
 }
 
-void CastSkill(int) {
-    SayMissing("TQ_SkillBase");
-}
-
 // Until the sign-in page is built there is nothing to sign, and its shortcut stays hidden.
 bool SignInHasDaysLeft() {
     SayMissing("TQ_DailyUI");

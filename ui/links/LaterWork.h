@@ -42,9 +42,6 @@ void SetTerritoryGuide(int step);
 // The main chain re-checks its current step.
 void ChargeGuide(int step);
 
-// The equipped skills: casts the skill of a record index from the hero.
-void CastSkill(int skillIndex);
-
 // The seven-day sign-in page: whether days are left to sign, and whether one can be signed now.
 bool SignInHasDaysLeft();
 bool SignInCanSign();
