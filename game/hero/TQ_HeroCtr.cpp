@@ -6,13 +6,7 @@
 #include <limits>
 #include <string>
 
-#include <fmt/format.h>
-
-#include "battle/fighters/TQ_PlayerBase.h"
-#include "battle/level/BattleLinks.h"
-#include "battle/level/TQ_LevelCtr.h"
-#include "engine/core/console.h"
-#include "engine/core/node.h"
+#include "battle/skills/PlayerSkillCast.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "framework/pool/PoolMgr.h"
@@ -91,14 +85,7 @@ void TQ_HeroCtr::ChangePlayerSkill() {
 }
 
 void TQ_HeroCtr::CreatePlayerSkill() {
-    TQ_HeroInfo* hero = Hero(Info().HeroIndex);
-    TQ_PlayerBase* player = battle::Level().Player();
-    if (!hero || !player) return;
-    const std::string key = fmt::format("TQ_Player{}Skill", Info().HeroIndex + 1);
-    Lumo::PoolBase* skill = Lumo::PoolMgr::GetPoolPre(key, &player->GetNode(), true);
-    if (!skill) return;
-    skill->GetNode().SetLocalPosition({0, 0, 0});
-    CallSeam(engine::Single<TQ_HeroSkillStart>().start, *skill, *hero);
+    battle::CreatePlayerSkill();
 }
 
 void TQ_HeroCtr::GetHero(int index) {

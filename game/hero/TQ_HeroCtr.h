@@ -4,7 +4,6 @@
 // the passive bonuses that levels open, and the repeating active skill of the hero in use. The state
 // is all in the save record; the controller keeps none.
 
-#include <functional>
 #include <string_view>
 
 #include <boost/describe.hpp>
@@ -12,12 +11,6 @@
 #include "framework/pool/PoolBase.h"
 
 struct TQ_HeroInfo;
-
-// How a hero skill object starts: the fight's skills give it the hero's record and run its Init.
-// They fill this in; until then a cast takes its object and stops there. One per world.
-struct TQ_HeroSkillStart {
-    std::function<void(Lumo::PoolBase& skill, TQ_HeroInfo& hero)> start;
-};
 
 class TQ_HeroCtr : public Lumo::PoolBase {
 public:
@@ -32,8 +25,8 @@ public:
     // Restarts the skill timer for the hero in use, with its cool-down as first delay and period;
     // no timer while that hero's skill is locked.
     void ChangePlayerSkill();
-    // One cast: a skill object of the hero in use, under the hero. The pool key is
-    // "TQ_Player" + (hero index + 1) + "Skill"; a key with no template casts nothing.
+    // One cast: the skill object of the hero in use, under the hero, from the pool key
+    // "TQ_Player" + (hero index + 1) + "Skill"; a hero with no such object casts nothing.
     void CreatePlayerSkill();
     // The hero becomes owned.
     void GetHero(int index);

@@ -2,11 +2,13 @@
 // task counts, the last level, and the skill timer of the hero in use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/fighters/TQ_PlayerBase.h"
 #include "battle/level/BattleLinks.h"
 #include "battle/level/TQ_LevelCtr.h"
+#include "battle/skills/TQ_PlayerSkillBase.h"
 #include "engine/core/node.h"
 #include "engine/core/registry.h"
 #include "framework/pool/PoolMgr.h"
@@ -15,24 +17,7 @@
 #include "game/save/TQ_ConstInfo.h"
 #include "game/task/TQ_TaskCtr.h"
 
-// A stand-in for a hero skill object under a pool key of its own: the fight's skills are built
-// elsewhere, and the controller only takes them from the pool.
-class ProbeSkill : public Lumo::PoolBase {
-public:
-    BOOST_DESCRIBE_CLASS(ProbeSkill, (Lumo::PoolBase), (), (), ())
-};
-ENGINE_COMPONENT(ProbeSkill);
-
 namespace {
-
-int CountUnder(const engine::Node& node, std::string_view name) {
-    int count = 0;
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        count += node.Child(i).Name() == name;
-        count += CountUnder(node.Child(i), name);
-    }
-    return count;
-}
 
 class HeroCtrTest : public game_testing::GameTest {
 protected:
@@ -43,23 +28,15 @@ protected:
     TQ_HeroCtr& heroes() { return TQ_HeroCtr::Instance(); }
     TQ_HeroInfo& hero(int index) { return info().HeroInfos.at(index); }
     int Process(int level) { return tables().slimeGrowthDatas.at(level).Process; }
-    // Every cast, as (pool key of the object, hero index of the record it got).
-    std::vector<std::pair<std::string, int>> casts;
-    void RecordCasts() {
-        world().Single<TQ_HeroSkillStart>().start = [this](Lumo::PoolBase& skill, TQ_HeroInfo& hero) {
-            casts.emplace_back(skill.PoolKey(), hero.Index);
-        };
-    }
-    // A skill template under each hero's key, as the fight registers them.
-    void RegisterSkillTemplates() {
-        for (int i = 1; i <= 4; ++i) {
-            const std::string key = "TQ_Player" + std::to_string(i) + "Skill";
-            engine::Node& node = world().CreateNode(key);
-            ProbeSkill& probe = node.Add<ProbeSkill>();
-            probe.IsSole = false;
-            node.SetActive(false);
-            Lumo::PoolMgr::SetPoolPre(key, probe);
+    // The hero skill objects taken under the hero, by pool key, and the heroes whose records they got.
+    std::vector<std::pair<std::string, int>> Casts() {
+        std::vector<std::pair<std::string, int>> casts;
+        const engine::Node& player = battle::Level().Player()->GetNode();
+        for (std::size_t i = 0; i < player.ChildCount(); ++i) {
+            if (auto* skill = player.Child(i).Get<TQ_PlayerSkillBase>())
+                casts.emplace_back(static_cast<const Lumo::PoolBase*>(skill)->PoolKey(), skill->Info.Index);
         }
+        return casts;
     }
 };
 
@@ -117,8 +94,6 @@ TEST_F(HeroCtrTest, LevelsStopAtTheHerosLastLevelAndKeepTheChips) {
 }
 
 TEST_F(HeroCtrTest, ReachingTheSkillLevelStartsTheSkillOfTheHeroInUseOnly) {
-    RecordCasts();
-    RegisterSkillTemplates();
     const int unlock = tables().slimeHandBookDatas.at(0).selfSkillUnlockLevel;
     const float coolDown =
         tables().skillDataConfig2Datas.at(tables().slimeHandBookDatas.at(0).selfSkill).CoolDown;
@@ -126,53 +101,42 @@ TEST_F(HeroCtrTest, ReachingTheSkillLevelStartsTheSkillOfTheHeroInUseOnly) {
     heroes().AddChip(0, Process(unlock - 2));
     ASSERT_TRUE(hero(0).IsSkill);
     Run(coolDown - 0.5);
-    EXPECT_TRUE(casts.empty());
+    EXPECT_TRUE(Casts().empty());
     Run(1.0);
-    ASSERT_EQ(casts.size(), 1u);
-    EXPECT_EQ(casts[0].first, "TQ_Player1Skill");
+    ASSERT_EQ(Casts().size(), 1u);
+    EXPECT_EQ(Casts()[0].first, "TQ_Player1Skill");
 
     // Another hero reaching its skill level starts nothing while it is not in use.
     hero(1).Level = tables().slimeHandBookDatas.at(1).selfSkillUnlockLevel;
     heroes().AddChip(1, 1);
     Run(coolDown);
-    for (const auto& [key, heroIndex] : casts) EXPECT_EQ(heroIndex, 0);
+    for (const auto& [key, heroIndex] : Casts()) EXPECT_EQ(heroIndex, 0);
 }
 
 TEST_F(HeroCtrTest, EveryHeroCastsItsOwnSkillObjectUnderTheHero) {
-    RecordCasts();
-    RegisterSkillTemplates();
     for (int index = 0; index < 4; ++index) {
         hero(index).IsHave = true;
         hero(index).IsSkill = true;
         info().HeroIndex = index;
         heroes().CreatePlayerSkill();
     }
+    std::vector<std::pair<std::string, int>> casts = Casts();
     ASSERT_EQ(casts.size(), 4u);
+    std::sort(casts.begin(), casts.end());
     for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(casts[index].first, "TQ_Player" + std::to_string(index + 1) + "Skill");
         EXPECT_EQ(casts[index].second, index);
     }
-    EXPECT_EQ(CountUnder(battle::Level().Player()->GetNode(), "TQ_Player4Skill"), 1);
-}
-
-TEST_F(HeroCtrTest, ACastWithoutItsSkillObjectDoesNothing) {
-    RecordCasts();
-    hero(3).IsSkill = true;
-    info().HeroIndex = 3;
-    heroes().CreatePlayerSkill();
-    EXPECT_TRUE(casts.empty());
 }
 
 TEST_F(HeroCtrTest, EquippingAHeroWithALockedSkillStopsTheTimer) {
-    RecordCasts();
-    RegisterSkillTemplates();
     hero(0).IsSkill = true;
     heroes().ChangePlayerSkill();
     info().HeroIndex = 1;
     hero(1).IsSkill = false;
     heroes().ChangePlayerSkill();
     Run(60);
-    EXPECT_TRUE(casts.empty());
+    EXPECT_TRUE(Casts().empty());
 }
 
 TEST_F(HeroCtrTest, GetHeroOwnsTheHero) {

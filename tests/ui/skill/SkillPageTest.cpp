@@ -11,6 +11,7 @@
 #include "ui/hero/PagesFixture.h"
 #include "ui/skill/TQ_SkillInfoUI.h"
 #include "ui/skill/TQ_SkillUI.h"
+#include "ui/skillbar/TQ_SkillBar.h"
 
 namespace pages_testing {
 namespace {
@@ -36,8 +37,9 @@ protected:
     bool TapSlot(int slot) { return TapNode(Nth("CurSkillBgs", slot)); }
     // The icon of a slot of the battle screen's skill bar.
     const engine::Sprite* BarIcon(int slot) {
-        engine::Node* bar = game_.World().SceneRoot().FindDeep("SkillSlots");
-        return bar->Child(slot).FindDeep("icon")->Get<engine::Image>()->sprite;
+        TQ_SkillBar* bar = TQ_SkillBar::Find();
+        if (!bar || slot >= static_cast<int>(bar->Skills.size())) return nullptr;
+        return bar->Skills[slot]->GetNode().FindDeep("icon")->Get<engine::Image>()->sprite;
     }
     const engine::Sprite* Sprite(std::string_view name) { return game_.World().GetAssets().FindSprite(name); }
 };
