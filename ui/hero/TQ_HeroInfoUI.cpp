@@ -22,6 +22,7 @@
 #include "ui/hero/TQ_HeroItem.h"
 #include "ui/hero/TQ_HeroSkillItem.h"
 #include "ui/hero/TQ_InfoUI.h"
+#include "ui/links/UiCalls.h"
 #include "ui/slots/PageCalls.h"
 
 ENGINE_COMPONENT(TQ_HeroInfoUI);
@@ -38,16 +39,16 @@ TQ_HeroInfo* HeroOf(const TQ_HeroItem* cell) {
 
 void TQ_HeroInfoUI::PoolAwake() {
     ViewPage::PoolAwake();
-    page::SetKey(*Get, "Get");
-    page::SetKey(*Enhance, "Enhance");
-    page::SetKey(*OwnedEffect, "OwnedEffect");
-    page::SetKey(*InherentSkill, "InherentSkill");
-    page::SetKey(*SkillUnlock3, "SkillUnlock3");
-    page::SetKey(*Attack, "Attack");
-    page::SetKey(*TotalOwnedEffect, "TotalOwnedEffect");
+    ui::BindText(*Get, "Get");
+    ui::BindText(*Enhance, "Enhance");
+    ui::BindText(*OwnedEffect, "OwnedEffect");
+    ui::BindText(*InherentSkill, "InherentSkill");
+    ui::BindText(*SkillUnlock3, "SkillUnlock3");
+    ui::BindText(*Attack, "Attack");
+    ui::BindText(*TotalOwnedEffect, "TotalOwnedEffect");
     Lumo::ViewMgr::AddText(Lumo::CostType::ExpCrystal, *ExpCrystal);
     MakeCells();
-    GetBtn->onClick.AddListener([] { page::ShowTip("NotProp"); });
+    GetBtn->onClick.AddListener([] { ui::ShowTip("NotProp"); });
     EquipBtn->onClick.AddListener([this] { EquipSelected(); });
     _continuousClick = UpgradeBtn->GetNode().Add<Lumo::ContinuousClick>();
     _continuousClick->AddListener([this] {
@@ -58,7 +59,7 @@ void TQ_HeroInfoUI::PoolAwake() {
 }
 
 void TQ_HeroInfoUI::MakeCells() {
-    for (TQ_HeroInfo& hero : page::Save().HeroInfos) {
+    for (TQ_HeroInfo& hero : ui::Save().HeroInfos) {
         auto* cell = Lumo::PoolMgr::GetPoolPre<TQ_HeroItem>(Content.Get(), true);
         if (!cell) continue;
         cell->Info = &hero;
@@ -69,9 +70,9 @@ void TQ_HeroInfoUI::MakeCells() {
 
 void TQ_HeroInfoUI::Show() {
     ViewPage::Show();
-    const int inUse = page::Save().HeroIndex;
+    const int inUse = ui::Save().HeroIndex;
     if (inUse >= 0 && inUse < static_cast<int>(_items.size())) OnClick(*_items[inUse]);
-    const bool adOffered = !page::Save().IsHeroFreeAd && page::IsOpen(TQ_ConstInfo::TerritoryIcon);
+    const bool adOffered = !ui::Save().IsHeroFreeAd && ui::IsUnlocked(TQ_ConstInfo::TerritoryIcon);
     page::SetShown(&AdBtn->GetNode(), adOffered);
 }
 
@@ -85,13 +86,13 @@ void TQ_HeroInfoUI::OnClick(TQ_HeroItem& cell) {
     Level->SetText("Lv." + std::to_string(hero->Level + 1));
     Quality->SetSprite(cell.Quality->sprite);
     if (cell.Quality->sprite) Quality->SetNativeSize();
-    page::SetNative(*HeroIcon, cell.HeroIcon->sprite);
+    ui::SetSpriteNative(*HeroIcon, cell.HeroIcon->sprite);
     for (std::size_t i = 0; i < Heros.size(); ++i)
         page::SetShown(Heros[i].Get(), static_cast<int>(i) == hero->Index);
 
-    const bool inUse = hero->Index == page::Save().HeroIndex;
+    const bool inUse = hero->Index == ui::Save().HeroIndex;
     page::SetInteractable(*EquipBtn, !inUse);
-    page::SetKey(*Equip, inUse ? "Equipped" : "Equip");
+    ui::BindText(*Equip, inUse ? "Equipped" : "Equip");
     page::SetShown(&GetBtn->GetNode(), !hero->IsHave);
     page::SetShown(EquipBtn->GetNode().Parent(), hero->IsHave);
     DrawProgress(*hero);
@@ -99,7 +100,7 @@ void TQ_HeroInfoUI::OnClick(TQ_HeroItem& cell) {
 }
 
 void TQ_HeroInfoUI::DrawProgress(const TQ_HeroInfo& hero) {
-    const auto& growth = page::Tables().slimeGrowthDatas;
+    const auto& growth = ui::Tables().slimeGrowthDatas;
     if (hero.Level < TQ_HeroCtr::LastLevel(hero.Index) && hero.Level < static_cast<int>(growth.size())) {
         const int need = growth[hero.Level].Process;
         // A hero not owned cannot take crystals: its progress shows, its button stays grey.
@@ -112,7 +113,7 @@ void TQ_HeroInfoUI::DrawProgress(const TQ_HeroInfo& hero) {
     _continuousClick->SetOnClickTime(false);
     page::SetInteractable(*UpgradeBtn, false);
     Progress->SetFillAmount(1);
-    ProgressText->SetText(page::Localised("MaxLevel"));  // unbound: the label shows figures again later
+    ProgressText->SetText(ui::Localised("MaxLevel"));  // unbound: the label shows figures again later
 }
 
 void TQ_HeroInfoUI::UpgradeListener() {
@@ -132,22 +133,22 @@ void TQ_HeroInfoUI::UpgradeListener() {
 void TQ_HeroInfoUI::EquipSelected() {
     TQ_HeroInfo* hero = HeroOf(_item.Get());
     if (!hero || !hero->IsHave) return;
-    page::SetKey(*Equip, "Equipped");
+    ui::BindText(*Equip, "Equipped");
     page::SetInteractable(*EquipBtn, false);
-    page::Save().HeroIndex = hero->Index;
+    ui::Save().HeroIndex = hero->Index;
     if (auto* info = page::IfMade<TQ_InfoUI>()) info->RefreshHeroUI();
     if (TQ_PlayerBase* player = battle::Level().Player()) player->SetAnim();
     TQ_HeroCtr::Instance().ChangePlayerSkill();
-    page::PlayEffect(kEquipSound);
+    ui::PlayEffect(kEquipSound);
 }
 
 void TQ_HeroInfoUI::TakeAdReward() {
-    page::Save().IsHeroFreeAd = true;
+    ui::Save().IsHeroFreeAd = true;
     TQ_Mgr::Instance().ChangeCost(Lumo::CostType::ExpCrystal, kAdCrystals, false);
     page::SetShown(&AdBtn->GetNode(), false);
 }
 
 void TQ_HeroInfoUI::DrawTotal() {
     TotalOwnAttribute->SetText(
-        "+" + Lumo::GameTool::ToString(page::Save().TotalAttack.OwnAttribute_HeroSkill, "p2", true));
+        "+" + Lumo::GameTool::ToString(ui::Save().TotalAttack.OwnAttribute_HeroSkill, "p2", true));
 }

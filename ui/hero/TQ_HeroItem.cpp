@@ -13,6 +13,7 @@
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "ui/hero/TQ_HeroInfoUI.h"
 #include "ui/hero/TQ_HeroSkillItem.h"
+#include "ui/links/UiCalls.h"
 #include "ui/slots/PageCalls.h"
 
 ENGINE_COMPONENT(TQ_HeroItem);
@@ -30,10 +31,10 @@ void TQ_HeroItem::RefreshUI() {
     for (std::size_t i = 0; i < Heros.size(); ++i)
         page::SetShown(Heros[i].Get(), static_cast<int>(i) == index);
     TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
-    page::SetNative(*HeroIcon, sprites.HeroIcons(index));
-    page::SetKey(*Name, "HeroName" + std::to_string(index));
+    ui::SetSpriteNative(*HeroIcon, sprites.HeroIcons(index));
+    ui::BindText(*Name, "HeroName" + std::to_string(index));
     Level->SetText("Lv." + std::to_string(Info->Level + 1));
-    const auto& rows = page::Tables().slimeHandBookDatas;
+    const auto& rows = ui::Tables().slimeHandBookDatas;
     if (index >= 0 && index < static_cast<int>(rows.size()))
-        page::SetNative(*Quality, sprites.GetSpr(rows[index].quality));
+        ui::SetSpriteNative(*Quality, sprites.GetSpr(rows[index].quality));
 }

@@ -13,6 +13,7 @@
 #include "game/save/TQ_SaveInfo.h"
 #include "game/summon/TQ_CollectSeams.h"
 #include "ui/hero/TQ_InfoUI.h"
+#include "ui/links/UiCalls.h"
 #include "ui/main/TQ_HeroUI.h"
 #include "ui/main/TQ_MainUI.h"
 #include "ui/pet/TQ_PetInfoUI.h"
@@ -97,12 +98,12 @@ void Connect() {
 
     TQ_CollectSeams& items = CollectSeams();
     items.showSkillInfo = [](int index) {
-        auto& skills = page::Save().SkillInfos;
+        auto& skills = ui::Save().SkillInfos;
         if (index >= 0 && index < static_cast<int>(skills.size()))
             Lumo::ViewMgr::ShowViewPage<TQ_SkillInfoUI>(&skills[index]);
     };
     items.showPetInfo = [](int index) {
-        auto& pets = page::Save().PetInfos;
+        auto& pets = ui::Save().PetInfos;
         if (index >= 0 && index < static_cast<int>(pets.size()))
             Lumo::ViewMgr::ShowViewPage<TQ_PetInfoUI>(&pets[index]);
     };

@@ -12,6 +12,7 @@
 #include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "ui/hero/TQ_HeroSkillItem.h"
+#include "ui/links/UiCalls.h"
 #include "ui/slots/PageCalls.h"
 
 namespace {
@@ -40,7 +41,7 @@ void TQ_HeroSkillPanel::RebuildBonusCells(const TQ_HeroInfo& hero) {
         if (cell) cell->EnqueueSelf();
     }
     _skillItems.clear();
-    const auto& handBooks = page::Tables().slimeHandBookDatas;
+    const auto& handBooks = ui::Tables().slimeHandBookDatas;
     const int unlockLevel = hero.Index >= 0 && hero.Index < static_cast<int>(handBooks.size())
                                 ? handBooks[hero.Index].selfSkillUnlockLevel
                                 : 0;
@@ -49,24 +50,24 @@ void TQ_HeroSkillPanel::RebuildBonusCells(const TQ_HeroInfo& hero) {
         auto* cell = Lumo::PoolMgr::GetPoolPre<TQ_HeroSkillItem>(SkillContent.Get(), true);
         if (!cell) continue;
         cell->Info = &bonus;
-        page::SetNative(*cell->Icon, sprites.GetSpr(bonus.Key));
+        ui::SetSpriteNative(*cell->Icon, sprites.GetSpr(bonus.Key));
         page::SetShown(cell->Lock.Get(), !bonus.IsUnLock);
         page::SetShown(cell->OnClick.Get(), false);
         cell->Level->SetText("Lv." + std::to_string(bonus.UnlockLevel));
         cell->ClearListeners();
         cell->AddListener([this, cell] { OpenSkillDesObj(*cell); });
         _skillItems.emplace_back(cell);
-        page::SetKey(*Unlock, "SkillUnlock2", {std::to_string(unlockLevel)});
+        ui::BindText(*Unlock, "SkillUnlock2", {std::to_string(unlockLevel)});
     }
 }
 
 void TQ_HeroSkillPanel::DrawSkillHeader(const TQ_HeroInfo& hero) {
-    page::SetNative(*SkillIcon, TQ_SpriteCtr::Instance().HeroSkillIcons(hero.Index));
-    const auto& groups = page::Tables().skillDataConfigDatas;
+    ui::SetSpriteNative(*SkillIcon, TQ_SpriteCtr::Instance().HeroSkillIcons(hero.Index));
+    const auto& groups = ui::Tables().skillDataConfigDatas;
     auto group = groups.find(hero.SelfSkillID);
     if (group == groups.end() || group->second.empty()) return;
-    page::SetKey(*SkillName, "SkillName" + group->second.front().GroupID);
-    page::SetKey(*SkillDes, "SkillInfo" + group->second.front().ID);
+    ui::BindText(*SkillName, "SkillName" + group->second.front().GroupID);
+    ui::BindText(*SkillDes, "SkillInfo" + group->second.front().ID);
 }
 
 void TQ_HeroSkillPanel::OpenSkillDesObj(TQ_HeroSkillItem& cell) {
@@ -76,10 +77,10 @@ void TQ_HeroSkillPanel::OpenSkillDesObj(TQ_HeroSkillItem& cell) {
     for (auto& other : _skillItems) page::SetShown(other->OnClick.Get(), false);
     page::SetShown(cell.OnClick.Get(), true);
     page::SetShown(&SkillUnlock2->GetNode(), !bonus.IsUnLock);
-    if (!bonus.IsUnLock) page::SetKey(*SkillUnlock2, "SkillUnlock2", {std::to_string(bonus.UnlockLevel)});
+    if (!bonus.IsUnLock) ui::BindText(*SkillUnlock2, "SkillUnlock2", {std::to_string(bonus.UnlockLevel)});
     const std::string_view name = BonusName(bonus.Key);
     if (name.empty()) return;
-    SkillValue->SetText(page::Localised(name) + "+" + Lumo::GameTool::ToString(bonus.Value, "p0", false));
+    SkillValue->SetText(ui::Localised(name) + "+" + Lumo::GameTool::ToString(bonus.Value, "p0", false));
 }
 
 bool TQ_HeroSkillPanel::OnAction(std::string_view action) {

@@ -20,6 +20,7 @@
 #include "ui/hero/TQ_HeroInfoUI.h"
 #include "ui/hero/TQ_HeroItem.h"
 #include "ui/hero/TQ_HeroSkillItem.h"
+#include "ui/links/UiCalls.h"
 #include "ui/slots/PageCalls.h"
 
 ENGINE_COMPONENT(TQ_InfoUI);
@@ -36,11 +37,11 @@ std::string_view SlotKey(std::size_t slot) {
 
 void TQ_InfoUI::PoolAwake() {
     ViewPage::PoolAwake();
-    page::SetKey(*Title, "DEVIL");
-    page::SetKey(*UpgradePlayer, "UpgradePlayer");
-    page::SetKey(*OwnedEffect, "OwnedEffect");
-    page::SetKey(*InherentSkill, "InherentSkill");
-    page::SetKey(*SkillUnlock3, "SkillUnlock3");
+    ui::BindText(*Title, "DEVIL");
+    ui::BindText(*UpgradePlayer, "UpgradePlayer");
+    ui::BindText(*OwnedEffect, "OwnedEffect");
+    ui::BindText(*InherentSkill, "InherentSkill");
+    ui::BindText(*SkillUnlock3, "SkillUnlock3");
     for (std::size_t i = 0; i < Items.size() && i < kSlotKeys.size(); ++i) {
         const bool weapons = i == 0;
         Items[i]->onClick.AddListener([weapons] { Lumo::ViewMgr::ShowViewPage<TQ_EquipUI>(weapons); });
@@ -51,7 +52,7 @@ void TQ_InfoUI::PoolAwake() {
     for (std::size_t i = 0; i < Locks.size(); ++i) {
         const std::string key(SlotKey(i));
         Locks[i]->Add<engine::EventTrigger>().onPointerDown.AddListener(
-            [key](engine::PointerEvent&) { page::ShowTip(page::UnlockDesc(key, 0)); });
+            [key](engine::PointerEvent&) { ui::ShowTip(ui::UnlockDesc(key, 0)); });
     }
     SetLock();
 }
@@ -62,29 +63,30 @@ void TQ_InfoUI::Show() {
 }
 
 void TQ_InfoUI::SetLock() {
-    for (std::size_t i = 0; i < Locks.size(); ++i) page::SetShown(Locks[i].Get(), !page::IsOpen(SlotKey(i)));
+    for (std::size_t i = 0; i < Locks.size(); ++i)
+        page::SetShown(Locks[i].Get(), !ui::IsUnlocked(SlotKey(i)));
 }
 
 void TQ_InfoUI::DrawSlot(int equipped, engine::Image& icon, engine::Text& level) {
-    const auto& equipment = page::Save().EquipmentInfos;
+    const auto& equipment = ui::Save().EquipmentInfos;
     const bool shown = equipped >= 0 && equipped < static_cast<int>(equipment.size());
     page::SetShown(&icon.GetNode(), shown);
     page::SetShown(level.GetNode().Parent(), shown);
     if (!shown) return;
-    page::SetNative(icon, TQ_SpriteCtr::Instance().EquipIcons(equipped));
+    ui::SetSpriteNative(icon, TQ_SpriteCtr::Instance().EquipIcons(equipped));
     level.SetText("Lv." + std::to_string(equipment[equipped].Level + 1));
 }
 
 void TQ_InfoUI::RefreshUI(bool refreshRedDot) {
-    DrawSlot(page::Save().WeaponIndex, *WeaponIcon, *WeaponLevel);
-    DrawSlot(page::Save().ArmorIndex, *ArmorIcon, *ArmorLevel);
+    DrawSlot(ui::Save().WeaponIndex, *WeaponIcon, *WeaponLevel);
+    DrawSlot(ui::Save().ArmorIndex, *ArmorIcon, *ArmorLevel);
     if (refreshRedDot) RefreshRedDot();
 }
 
 void TQ_InfoUI::RefreshRedDot() {
     for (auto& dot : RedDots) page::SetShown(dot.Get(), false);
-    if (!page::IsOpen(TQ_ConstInfo::WeaponPos)) return;
-    const auto& equipment = page::Save().EquipmentInfos;
+    if (!ui::IsUnlocked(TQ_ConstInfo::WeaponPos)) return;
+    const auto& equipment = ui::Save().EquipmentInfos;
     bool weapon = false, armour = false;
     for (std::size_t i = 0; i < equipment.size(); ++i) {
         if (!TQ_ItemGrowth::CanLevel(equipment[i].Level, equipment[i].Chip)) continue;
@@ -95,17 +97,17 @@ void TQ_InfoUI::RefreshRedDot() {
 }
 
 void TQ_InfoUI::RefreshHeroUI() {
-    const TQ_SaveInfo& info = page::Save();
+    const TQ_SaveInfo& info = ui::Save();
     const int index = info.HeroIndex;
     if (index < 0 || index >= static_cast<int>(info.HeroInfos.size())) return;
     const TQ_HeroInfo& hero = info.HeroInfos[index];
     for (std::size_t i = 0; i < Heros.size(); ++i)
         page::SetShown(Heros[i].Get(), static_cast<int>(i) == index);
-    page::SetKey(*Name, "HeroName" + std::to_string(index));
+    ui::BindText(*Name, "HeroName" + std::to_string(index));
     Level->SetText("Lv." + std::to_string(hero.Level + 1));
-    const auto& rows = page::Tables().slimeHandBookDatas;
+    const auto& rows = ui::Tables().slimeHandBookDatas;
     if (index < static_cast<int>(rows.size()))
-        page::SetNative(*Quality, TQ_SpriteCtr::Instance().GetSpr(rows[index].quality));
-    page::SetNative(*HeroIcon, TQ_SpriteCtr::Instance().HeroIcons(index));
+        ui::SetSpriteNative(*Quality, TQ_SpriteCtr::Instance().GetSpr(rows[index].quality));
+    ui::SetSpriteNative(*HeroIcon, TQ_SpriteCtr::Instance().HeroIcons(index));
     DrawHeroSkills(hero);
 }

@@ -22,6 +22,7 @@
 #include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
+#include "ui/links/UiCalls.h"
 #include "ui/pet/TQ_PetUI.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/slots/TQ_ItemSlots.h"
@@ -36,11 +37,11 @@ constexpr std::string_view kEquipSound = "Zibbet_Equip";
 
 void TQ_PetInfoUI::PoolAwake() {
     ViewPage::PoolAwake();
-    page::SetKey(*Title, "COMPANION");
-    page::SetKey(*OwnedEffect, "OwnedEffect");
-    for (auto& label : AttackText) page::SetKey(*label, "Attack");
-    page::SetKey(*AttackSpeedText, "BaseAttackSpeed");
-    page::SetKey(*Enhance, "Enhance");
+    ui::BindText(*Title, "COMPANION");
+    ui::BindText(*OwnedEffect, "OwnedEffect");
+    for (auto& label : AttackText) ui::BindText(*label, "Attack");
+    ui::BindText(*AttackSpeedText, "BaseAttackSpeed");
+    ui::BindText(*Enhance, "Enhance");
     EquipBtn->onClick.AddListener([this] { PlaceOrRelieve(); });
     UpgradeBtn->onClick.AddListener([this] { EnhanceOne(); });
 }
@@ -53,13 +54,13 @@ void TQ_PetInfoUI::Show(std::any obj) {
     AttackSpeed->SetText(fmt::format("{}", Info->PetAttackSpeed));
     page::SetInteractable(*EquipBtn, TQ_ItemGrowth::IsOwned(Info->Level, Info->Chip));
     RefreshUI();
-    const bool placed = TQ_ItemSlots::SlotOf(page::Save().PetIndex, Info->Index) >= 0;
-    page::SetKey(*Equip, placed ? "Relieve" : "Equip");
+    const bool placed = TQ_ItemSlots::SlotOf(ui::Save().PetIndex, Info->Index) >= 0;
+    ui::BindText(*Equip, placed ? "Relieve" : "Equip");
 }
 
 void TQ_PetInfoUI::RefreshUI() {
     if (!Info) return;
-    const auto& items = page::Tables().itemConfigDatas;
+    const auto& items = ui::Tables().itemConfigDatas;
     auto item = items.find(Info->ID);
     Card->Draw(TQ_ItemSlots::PetLook(*Info), item != items.end() ? item->second.itemIcon : Info->ID);
     OwnAttribute->SetText("+" + Lumo::GameTool::ToString(Info->OwnAttribute, "p2", false));
@@ -71,8 +72,8 @@ void TQ_PetInfoUI::RefreshUI() {
 
 void TQ_PetInfoUI::PlaceOrRelieve() {
     if (!Info || !TQ_ItemGrowth::IsOwned(Info->Level, Info->Chip)) return;
-    page::PlayEffect(kEquipSound);
-    std::vector<int>& slots = page::Save().PetIndex;
+    ui::PlayEffect(kEquipSound);
+    std::vector<int>& slots = ui::Save().PetIndex;
     const bool placed = TQ_ItemSlots::SlotOf(slots, Info->Index) >= 0;
     if (!placed && !TQ_ItemSlots::AnyEmpty(slots)) {
         Hide();

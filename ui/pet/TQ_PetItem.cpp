@@ -6,6 +6,7 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "ui/links/UiCalls.h"
 #include "ui/pet/TQ_PetUI.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/slots/TQ_ItemSlots.h"
@@ -13,7 +14,7 @@
 ENGINE_COMPONENT(TQ_PetItem);
 
 void TQ_PetItem::SetInfo(int index) {
-    auto& pets = page::Save().PetInfos;
+    auto& pets = ui::Save().PetInfos;
     _index = index;
     Info = index >= 0 && index < static_cast<int>(pets.size()) ? &pets[index] : nullptr;
     RefreshUI();

@@ -21,6 +21,7 @@
 #include "game/save/TQ_SaveInfo.h"
 #include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
+#include "ui/links/UiCalls.h"
 #include "ui/pet/TQ_PetInfoUI.h"
 #include "ui/pet/TQ_PetItem.h"
 #include "ui/slots/PageCalls.h"
@@ -36,18 +37,18 @@ constexpr std::string_view kEnhanceAllSound = "EnhanceAllBtn";
 constexpr int kLastGuidePet = 14;
 
 std::vector<int>& Slots() {
-    return page::Save().PetIndex;
+    return ui::Save().PetIndex;
 }
 
 }  // namespace
 
 void TQ_PetUI::PoolAwake() {
     ViewPage::PoolAwake();
-    page::SetKey(*Title, "Pet");
-    page::SetKey(*EnhanceAll, "EnhanceAll");
-    page::SetKey(*Attack, "Attack");
-    page::SetKey(*OwnedEffect, "OwnedEffect");
-    const int count = static_cast<int>(page::Save().PetInfos.size());
+    ui::BindText(*Title, "Pet");
+    ui::BindText(*EnhanceAll, "EnhanceAll");
+    ui::BindText(*Attack, "Attack");
+    ui::BindText(*OwnedEffect, "OwnedEffect");
+    const int count = static_cast<int>(ui::Save().PetInfos.size());
     for (int i = 0; i < count; ++i) {
         auto* cell = Lumo::PoolMgr::GetPoolPre<TQ_PetItem>(Content.Get(), true);
         if (!cell) continue;
@@ -55,7 +56,7 @@ void TQ_PetUI::PoolAwake() {
         _items.emplace_back(cell);
     }
     EnhanceAllBtn->onClick.AddListener([this] {
-        page::PlayEffect(kEnhanceAllSound);
+        ui::PlayEffect(kEnhanceAllSound);
         TQ_Mgr::Instance().SummonCtr().Upgrade(SummonType::partner, -1);
         TQ_RedDotCtr::Instance().RefreshRedDot(SummonType::partner);
         RefreshUI();
@@ -99,15 +100,15 @@ bool TQ_PetUI::RefreshUI() {
     }
     page::SetInteractable(*EnhanceAllBtn, anyCanLevel);
     page::SetShown(RedDot.Get(), anyCanLevel);
-    TotalOwnAttribute->SetText(
-        "+" + Lumo::GameTool::ToString(page::Save().TotalAttack.OwnAttribute_Pet, "p2", true));
+    TotalOwnAttribute->SetText("+" +
+                               Lumo::GameTool::ToString(ui::Save().TotalAttack.OwnAttribute_Pet, "p2", true));
     return anyCanLevel;
 }
 
 void TQ_PetUI::RefreshCurPetsUI() {
     RefreshUI();
     TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
-    const auto& pets = page::Save().PetInfos;
+    const auto& pets = ui::Save().PetInfos;
     TQ_ItemSlots::Look look;
     look.icon = [&sprites](int index) { return sprites.PetIcons(index); };
     look.frame = [&sprites, &pets](int index) {
@@ -128,9 +129,9 @@ void TQ_PetUI::OnClick(TQ_PetItem& item) {
 }
 
 void TQ_PetUI::SetLock() {
-    if (!page::IsOpen(TQ_ConstInfo::PartnerPos)) return;
+    if (!ui::IsUnlocked(TQ_ConstInfo::PartnerPos)) return;
     AddPetIndex();
-    ++page::Save().UnlockInfos[std::string(TQ_ConstInfo::PartnerPos)].Level;
+    ++ui::Save().UnlockInfos[std::string(TQ_ConstInfo::PartnerPos)].Level;
 }
 
 void TQ_PetUI::AddPetIndex() {
@@ -141,11 +142,11 @@ void TQ_PetUI::AddPetIndex() {
 void TQ_PetUI::PressSlot(int slot) {
     const std::vector<int>& slots = Slots();
     if (slot >= static_cast<int>(slots.size())) {
-        page::ShowTip(page::UnlockDesc(TQ_ConstInfo::PartnerPos, slot));
+        ui::ShowTip(ui::UnlockDesc(TQ_ConstInfo::PartnerPos, slot));
         return;
     }
     const int pet = slots[slot];
-    auto& pets = page::Save().PetInfos;
+    auto& pets = ui::Save().PetInfos;
     if (pet >= 0 && pet < static_cast<int>(pets.size()))
         Lumo::ViewMgr::ShowViewPage<TQ_PetInfoUI>(&pets[pet]);
 }
@@ -160,7 +161,7 @@ void TQ_PetUI::ReplaceSlot(int slot) {
     RefreshCurPetsUI();
     if (TQ_PlayerBase* player = battle::Level().Player()) player->SetPet();
     page::SetShown(ReplaceRow(), false);
-    page::PlayEffect(kEquipSound);
+    ui::PlayEffect(kEquipSound);
 }
 
 void TQ_PetUI::SetGuidePetItem() {

@@ -18,6 +18,7 @@
 #include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
+#include "ui/links/UiCalls.h"
 #include "ui/skill/TQ_SkillUI.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/slots/TQ_ItemSlots.h"
@@ -30,7 +31,7 @@ constexpr std::string_view kEquipSound = "Zibbet_Equip";
 
 // The level row of the skill at its level; the last row past the table.
 const SkillDataConfigData* LevelRow(const TQ_SkillInfo& skill) {
-    const auto& groups = page::Tables().skillDataConfigDatas;
+    const auto& groups = ui::Tables().skillDataConfigDatas;
     auto group = groups.find(skill.GroupID);
     if (group == groups.end() || group->second.empty()) return nullptr;
     const int last = static_cast<int>(group->second.size()) - 1;
@@ -41,10 +42,10 @@ const SkillDataConfigData* LevelRow(const TQ_SkillInfo& skill) {
 
 void TQ_SkillInfoUI::PoolAwake() {
     ViewPage::PoolAwake();
-    page::SetKey(*Title, "COMPANION");
-    page::SetKey(*OwnedEffect, "OwnedEffect");
-    page::SetKey(*Attack, "Attack");
-    page::SetKey(*Enhance, "Enhance");
+    ui::BindText(*Title, "COMPANION");
+    ui::BindText(*OwnedEffect, "OwnedEffect");
+    ui::BindText(*Attack, "Attack");
+    ui::BindText(*Enhance, "Enhance");
     EquipBtn->onClick.AddListener([this] { EquipOrRelieve(); });
     EnhanceBtn->onClick.AddListener([this] { EnhanceOne(); });
 }
@@ -56,20 +57,20 @@ void TQ_SkillInfoUI::Show(std::any obj) {
     Info = *record;
     page::SetInteractable(*EquipBtn, TQ_ItemGrowth::IsOwned(Info->Level, Info->Chip));
     RefreshUI();
-    const bool equipped = TQ_ItemSlots::SlotOf(page::Save().SkillIndex, Info->Index) >= 0;
-    page::SetKey(*Equip, equipped ? "Relieve" : "Equip");
+    const bool equipped = TQ_ItemSlots::SlotOf(ui::Save().SkillIndex, Info->Index) >= 0;
+    ui::BindText(*Equip, equipped ? "Relieve" : "Equip");
 }
 
 void TQ_SkillInfoUI::RefreshUI() {
     if (!Info) return;
     std::string name = "SkillName" + Info->GroupID;
-    const auto& groups = page::Tables().skillDataConfigDatas;
+    const auto& groups = ui::Tables().skillDataConfigDatas;
     if (auto group = groups.find(Info->GroupID); group != groups.end() && !group->second.empty())
         name = "SkillName" + group->second.front().GroupID;
     Card->Draw(TQ_ItemSlots::SkillLook(*Info), name);
     OwnAttribute->SetText("+" + Lumo::GameTool::ToString(Info->OwnAttribute, "p2", false));
     if (const SkillDataConfigData* row = LevelRow(*Info)) {
-        page::SetKey(*Desc, "SkillInfo" + row->ID);
+        ui::BindText(*Desc, "SkillInfo" + row->ID);
         CdText->SetText(fmt::format("{}s", row->CoolDown));
     }
     page::SetInteractable(*EnhanceBtn, TQ_ItemGrowth::CanLevel(Info->Level, Info->Chip));
@@ -77,8 +78,8 @@ void TQ_SkillInfoUI::RefreshUI() {
 
 void TQ_SkillInfoUI::EquipOrRelieve() {
     if (!Info || !TQ_ItemGrowth::IsOwned(Info->Level, Info->Chip)) return;
-    page::PlayEffect(kEquipSound);
-    std::vector<int>& slots = page::Save().SkillIndex;
+    ui::PlayEffect(kEquipSound);
+    std::vector<int>& slots = ui::Save().SkillIndex;
     const bool placed = TQ_ItemSlots::SlotOf(slots, Info->Index) >= 0;
     if (!placed && !TQ_ItemSlots::AnyEmpty(slots)) {
         Hide();

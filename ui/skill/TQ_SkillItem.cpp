@@ -6,6 +6,7 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "ui/links/UiCalls.h"
 #include "ui/skill/TQ_SkillUI.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/slots/TQ_ItemSlots.h"
@@ -13,7 +14,7 @@
 ENGINE_COMPONENT(TQ_SkillItem);
 
 void TQ_SkillItem::SetInfo(int index) {
-    auto& skills = page::Save().SkillInfos;
+    auto& skills = ui::Save().SkillInfos;
     Info = index >= 0 && index < static_cast<int>(skills.size()) ? &skills[index] : nullptr;
 }
 

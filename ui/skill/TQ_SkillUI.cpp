@@ -19,6 +19,7 @@
 #include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "ui/items/TQ_ItemPages.h"
+#include "ui/links/UiCalls.h"
 #include "ui/skill/TQ_SkillInfoUI.h"
 #include "ui/skill/TQ_SkillItem.h"
 #include "ui/slots/PageCalls.h"
@@ -33,19 +34,19 @@ constexpr std::string_view kEquipSound = "Zibbet_Equip";
 constexpr std::string_view kEnhanceAllSound = "EnhanceAllBtn";
 
 std::vector<int>& Slots() {
-    return page::Save().SkillIndex;
+    return ui::Save().SkillIndex;
 }
 
 }  // namespace
 
 void TQ_SkillUI::PoolAwake() {
     ViewPage::PoolAwake();
-    page::SetKey(*Title, "SKILL");
-    page::SetKey(*ToSummon, "ToSummon");
-    page::SetKey(*EnhanceAll, "EnhanceAll");
-    page::SetKey(*Attack, "Attack");
-    page::SetKey(*OwnedEffect, "OwnedEffect");
-    const int count = static_cast<int>(page::Save().SkillInfos.size());
+    ui::BindText(*Title, "SKILL");
+    ui::BindText(*ToSummon, "ToSummon");
+    ui::BindText(*EnhanceAll, "EnhanceAll");
+    ui::BindText(*Attack, "Attack");
+    ui::BindText(*OwnedEffect, "OwnedEffect");
+    const int count = static_cast<int>(ui::Save().SkillInfos.size());
     for (int i = 0; i < count; ++i) {
         auto* cell = Lumo::PoolMgr::GetPoolPre<TQ_SkillItem>(Content.Get(), true);
         if (!cell) continue;
@@ -55,7 +56,7 @@ void TQ_SkillUI::PoolAwake() {
     // The handler leaves this page open: the Summon tab is shown over it.
     ToSummonBtn->onClick.AddListener([] { item_pages::OpenSummonTab(); });
     EnhanceAllBtn->onClick.AddListener([this] {
-        page::PlayEffect(kEnhanceAllSound);
+        ui::PlayEffect(kEnhanceAllSound);
         TQ_Mgr::Instance().SummonCtr().Upgrade(SummonType::skill, -1);
         TQ_RedDotCtr::Instance().RefreshRedDot(SummonType::skill);
         RefreshUI();
@@ -105,13 +106,13 @@ void TQ_SkillUI::RefreshUI() {
     page::SetInteractable(*EnhanceAllBtn, anyCanLevel);
     page::SetShown(RedDot.Get(), anyCanLevel);
     TotalOwnAttribute->SetText(
-        "+" + Lumo::GameTool::ToString(page::Save().TotalAttack.OwnAttribute_Skill, "p2", true));
+        "+" + Lumo::GameTool::ToString(ui::Save().TotalAttack.OwnAttribute_Skill, "p2", true));
 }
 
 void TQ_SkillUI::RefreshCurSkillsUI() {
     RefreshUI();
     TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
-    const auto& skills = page::Save().SkillInfos;
+    const auto& skills = ui::Save().SkillInfos;
     auto record = [&skills](int index) -> const TQ_SkillInfo* {
         return index >= 0 && index < static_cast<int>(skills.size()) ? &skills[index] : nullptr;
     };
@@ -135,9 +136,9 @@ void TQ_SkillUI::OnClick(TQ_SkillItem& item) {
 }
 
 void TQ_SkillUI::SetLock() {
-    if (!page::IsOpen(TQ_ConstInfo::SkillPos)) return;
+    if (!ui::IsUnlocked(TQ_ConstInfo::SkillPos)) return;
     AddSkillIndex();
-    ++page::Save().UnlockInfos[std::string(TQ_ConstInfo::SkillPos)].Level;
+    ++ui::Save().UnlockInfos[std::string(TQ_ConstInfo::SkillPos)].Level;
 }
 
 void TQ_SkillUI::AddSkillIndex() {
@@ -149,11 +150,11 @@ void TQ_SkillUI::AddSkillIndex() {
 void TQ_SkillUI::PressSlot(int slot) {
     const std::vector<int>& slots = Slots();
     if (slot >= static_cast<int>(slots.size())) {
-        page::ShowTip(page::UnlockDesc(TQ_ConstInfo::SkillPos, slot));
+        ui::ShowTip(ui::UnlockDesc(TQ_ConstInfo::SkillPos, slot));
         return;
     }
     const int skill = slots[slot];
-    auto& skills = page::Save().SkillInfos;
+    auto& skills = ui::Save().SkillInfos;
     if (skill >= 0 && skill < static_cast<int>(skills.size()))
         Lumo::ViewMgr::ShowViewPage<TQ_SkillInfoUI>(&skills[skill]);
 }
@@ -168,5 +169,5 @@ void TQ_SkillUI::ReplaceSlot(int slot) {
     RefreshCurSkillsUI();
     RefreshSkillBar();
     page::SetShown(ReplaceRow(), false);
-    page::PlayEffect(kEquipSound);
+    ui::PlayEffect(kEquipSound);
 }

@@ -9,6 +9,7 @@
 #include "game/items/TQ_ItemGrowth.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/sprite/TQ_SpriteCtr.h"
+#include "ui/links/UiCalls.h"
 #include "ui/slots/PageCalls.h"
 
 namespace TQ_ItemSlots {
@@ -25,7 +26,7 @@ TQ_ItemLook SkillLook(const TQ_SkillInfo& skill) {
             .quality = quality,
             .frame = sprites.QualityBg(quality),
             .icon = sprites.SkillIcons(skill.Index),
-            .equipped = SlotOf(page::Save().SkillIndex, skill.Index) >= 0};
+            .equipped = SlotOf(ui::Save().SkillIndex, skill.Index) >= 0};
 }
 
 TQ_ItemLook PetLook(const TQ_PetInfo& pet) {
@@ -36,7 +37,7 @@ TQ_ItemLook PetLook(const TQ_PetInfo& pet) {
             .quality = quality,
             .frame = sprites.QualityBg(quality),
             .icon = sprites.PetIcons(pet.Index),
-            .equipped = SlotOf(page::Save().PetIndex, pet.Index) >= 0};
+            .equipped = SlotOf(ui::Save().PetIndex, pet.Index) >= 0};
 }
 
 int SlotOf(const std::vector<int>& slots, int index) {
@@ -89,7 +90,7 @@ void Draw(const std::vector<int>& slots, const Look& look,
         const engine::Sprite* frame = open && entry != kEmpty ? look.frame(entry) : look.bareFrame;
         if (i < redDots.size()) page::SetShown(redDots[i].Get(), open && entry == kEmpty);
         if (i < frames.size() && frames[i]) frames[i]->SetSprite(frame);
-        if (icons[i]) page::SetNative(*icons[i], icon);
+        if (icons[i]) ui::SetSpriteNative(*icons[i], icon);
     }
 }
 

@@ -5,11 +5,12 @@
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "ui/links/UiCalls.h"
 #include "ui/slots/PageCalls.h"
 
 ENGINE_COMPONENT(TQ_TalentItem);
 
 void TQ_TalentItem::PoolAwake() {
     PoolBase::PoolAwake();
-    page::SetKey(*Max, "MaxLevel");
+    ui::BindText(*Max, "MaxLevel");
 }

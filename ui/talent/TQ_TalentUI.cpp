@@ -17,6 +17,7 @@
 #include "game/save/TQ_SaveInfo.h"
 #include "game/sprite/TQ_SpriteCtr.h"
 #include "game/upgrade/TQ_UpgradeCtr.h"
+#include "ui/links/UiCalls.h"
 #include "ui/slots/PageCalls.h"
 #include "ui/talent/TQ_TalentItem.h"
 
@@ -31,20 +32,20 @@ const engine::Color kCovered{1, 1, 1, 1};
 const engine::Color kShort{1, 0, 0, 1};
 
 std::vector<TQ_TalentInfo>& SavedTalents() {
-    return page::Save().TalentInfos;
+    return ui::Save().TalentInfos;
 }
 
 }  // namespace
 
 void TQ_TalentUI::PoolAwake() {
     ViewPage::PoolAwake();
-    page::SetKey(*Title, "Talent");
-    page::SetKey(*Reset, "Reset");
-    page::SetKey(*Intensify, "Enhance");
-    page::SetKey(*ResetTipsTitle, "Tips");
-    page::SetKey(*ResetTipsDes, "ResetTipsDes");
-    page::SetKey(*No, "No");
-    page::SetKey(*Yes, "Yes");
+    ui::BindText(*Title, "Talent");
+    ui::BindText(*Reset, "Reset");
+    ui::BindText(*Intensify, "Enhance");
+    ui::BindText(*ResetTipsTitle, "Tips");
+    ui::BindText(*ResetTipsDes, "ResetTipsDes");
+    ui::BindText(*No, "No");
+    ui::BindText(*Yes, "Yes");
     Lumo::ViewMgr::AddText(Lumo::CostType::HeroSp, *SpCount);
     GemText->SetText(std::string(kResetGems));
     MakeCells();
@@ -62,7 +63,7 @@ void TQ_TalentUI::MakeCells() {
         auto* cell = Lumo::PoolMgr::GetPoolPre<TQ_TalentItem>(Talents[i].Get(), true);
         if (!cell) continue;
         cell->GetNode().SetLocalPosition({0, 0, 0});
-        page::SetNative(*cell->Icon, TQ_SpriteCtr::Instance().GetSpr(talents[i].AttrKey));
+        ui::SetSpriteNative(*cell->Icon, TQ_SpriteCtr::Instance().GetSpr(talents[i].AttrKey));
         const int index = static_cast<int>(i);
         cell->Btn->onClick.AddListener([this, index] { SelectTalent(index); });
         _talentItems.emplace_back(cell);
@@ -92,7 +93,7 @@ bool TQ_TalentUI::IsMax(const TQ_TalentInfo& talent) {
 }
 
 bool TQ_TalentUI::Affordable(const TQ_TalentInfo& talent) const {
-    return page::Save().HeroSp >= talent.Cost;
+    return ui::Save().HeroSp >= talent.Cost;
 }
 
 std::string TQ_TalentUI::ValueText(const std::string& key, const std::string& value) {
@@ -100,7 +101,7 @@ std::string TQ_TalentUI::ValueText(const std::string& key, const std::string& va
         key == kFightTime
             ? Lumo::GameTool::ToString(Lumo::GameTool::Division(value, kMillisecondsPerSecond), "f0", false)
             : Lumo::GameTool::ToString(value, "p0", false);
-    return page::Localised(key) + " " + shown;
+    return ui::Localised(key) + " " + shown;
 }
 
 void TQ_TalentUI::RefreshUI() {
@@ -128,7 +129,7 @@ void TQ_TalentUI::SelectTalent(int index) {
     const TQ_TalentInfo& talent = talents[index];
     TQ_TalentItem& cell = *_talentItems[index];
     TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
-    page::SetNative(*Icon, sprites.GetSpr(talent.AttrKey));
+    ui::SetSpriteNative(*Icon, sprites.GetSpr(talent.AttrKey));
     Level->SetText(std::to_string(talent.Level) + "/" + std::to_string(talent.StageCount));
     OldValue->SetText(ValueText(talent.AttrKey, talent.AttrValue));
     const bool locked = cell.Lock->ActiveSelf();
@@ -161,7 +162,7 @@ void TQ_TalentUI::OpenResetTips() {
 void TQ_TalentUI::EnhanceStep() {
     if (!TQ_Mgr::Instance().UpgradeCtr().UpgradeTalent(_index)) {
         _continuousClick->SetOnClickTime(false);
-        page::ShowTip("NotProp");
+        ui::ShowTip("NotProp");
         return;
     }
     RefreshUI();

@@ -1,6 +1,7 @@
 // The hero pages by taps: levelling with crystals (once, held, to the last level), a hero not owned,
 // equipping a hero and its skill in the fight, the day's crystal advertisement, the bonus boxes and
 // the slot dots of the Info page.
+#include "battle/skills/TQ_PlayerSkillBase.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "framework/view/ViewMgr.h"
 #include "game/save/TQ_ConstInfo.h"
@@ -31,6 +32,16 @@ protected:
     bool SelectHero(int index) { return TapCell("TQ_HeroItem", index); }
     TQ_HeroInfo& heroInfo(int index) { return save().HeroInfos.at(index); }
     int Process(int level) { return tables().slimeGrowthDatas.at(level).Process; }
+    // The hero skill objects that have come out under the hero, by pool key.
+    std::vector<std::string> HeroSkillsCast() {
+        std::vector<std::string> keys;
+        const engine::Node& player = hero().GetNode();
+        for (std::size_t i = 0; i < player.ChildCount(); ++i) {
+            if (auto* skill = player.Child(i).Get<TQ_PlayerSkillBase>())
+                keys.push_back(static_cast<const Lumo::PoolBase*>(skill)->PoolKey());
+        }
+        return keys;
+    }
     std::string InfoLevel() {
         engine::Node* level = game_.Find("TQ_InfoUI")->FindDeep("Level");
         return level->Get<engine::Text>()->GetText();
@@ -108,6 +119,12 @@ TEST_F(HeroPages, EquippingAHeroChangesTheFighterAndItsSkillTimer) {
     EXPECT_TRUE(TQ_HeroCtr::Instance().IsInvoking(TQ_HeroCtr::kSkillCall));
     EXPECT_EQ(InfoLevel(), "Lv.1");
     EXPECT_EQ(TextOf("TQ_InfoUI/Panel/Stage/Name"), Lumo::LanguageMgr::GetLanguage("HeroName1"));
+
+    // Its own skill comes out in the fight once its cool-down has passed.
+    const float coolDown =
+        tables().skillDataConfig2Datas.at(tables().slimeHandBookDatas.at(1).selfSkill).CoolDown;
+    game_.Run(coolDown + 0.2);
+    EXPECT_EQ(HeroSkillsCast(), std::vector<std::string>{"TQ_Player2Skill"});
 
     // Back to a hero whose skill is locked: the timer stops.
     ASSERT_TRUE(SelectHero(0));

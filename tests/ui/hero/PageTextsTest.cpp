@@ -5,6 +5,7 @@
 
 #include "game/save/TQ_ConstInfo.h"
 #include "ui/hero/PagesFixture.h"
+#include "ui/links/UiCalls.h"
 
 namespace pages_testing {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(PageTexts, EveryKeyThePagesShowIsInTheTable) {
                                      TQ_ConstInfo::WeaponPos, TQ_ConstInfo::ArmorPos}) {
         const auto& steps = save().UnlockInfos.at(std::string(slotKey)).Unlock;
         for (std::size_t step = 0; step < steps.size(); ++step)
-            keys.insert(page::UnlockDesc(slotKey, static_cast<int>(step)));
+            keys.insert(ui::UnlockDesc(slotKey, static_cast<int>(step)));
     }
     for (const std::string& key : keys) EXPECT_TRUE(Lumo::LanguageMgr::HasKey(key)) << key;
 }

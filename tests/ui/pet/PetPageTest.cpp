@@ -9,6 +9,7 @@
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "ui/hero/PagesFixture.h"
+#include "ui/links/UiCalls.h"
 #include "ui/pet/TQ_PetInfoUI.h"
 #include "ui/pet/TQ_PetUI.h"
 
@@ -81,8 +82,7 @@ TEST_F(PetPage, RelievingTheOnlyPartnerLeavesTheHeroAlone) {
 TEST_F(PetPage, ALockedSlotSaysWhatOpensIt) {
     Page();
     ASSERT_TRUE(TapSlot(1));
-    EXPECT_TRUE(
-        game_.SeesText(Lumo::LanguageMgr::GetLanguage(page::UnlockDesc(TQ_ConstInfo::PartnerPos, 1))));
+    EXPECT_TRUE(game_.SeesText(Lumo::LanguageMgr::GetLanguage(ui::UnlockDesc(TQ_ConstInfo::PartnerPos, 1))));
     EXPECT_FALSE(Shown("TQ_PetInfoUI"));
 }
 

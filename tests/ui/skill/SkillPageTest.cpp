@@ -9,6 +9,7 @@
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "ui/hero/PagesFixture.h"
+#include "ui/links/UiCalls.h"
 #include "ui/skill/TQ_SkillInfoUI.h"
 #include "ui/skill/TQ_SkillUI.h"
 #include "ui/skillbar/TQ_SkillBar.h"
@@ -51,7 +52,7 @@ TEST_F(SkillPage, ANewGameHasOnlyLockedSlotsThatSayWhatOpensThem) {
         EXPECT_EQ(Nth("CurSkills", slot)->Get<engine::Image>()->sprite,
                   game_.World().GetAssets().FindSprite("Lock"));
     ASSERT_TRUE(TapSlot(2));
-    const std::string hint = page::UnlockDesc(TQ_ConstInfo::SkillPos, 2);
+    const std::string hint = ui::UnlockDesc(TQ_ConstInfo::SkillPos, 2);
     ASSERT_FALSE(hint.empty());
     EXPECT_TRUE(game_.SeesText(Lumo::LanguageMgr::GetLanguage(hint)));
 }
