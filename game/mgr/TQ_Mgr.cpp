@@ -85,6 +85,8 @@ int& TQ_Mgr::OccludedMainWindowCount() {
 }
 
 void TQ_Mgr::LoadInfo() {
+    // One record a run: a record made before the boot step ran stays the game's.
+    if (Info) return;
     engine::World& world = GetWorld();
     TQ_ReadJsonMgr& tables = world.Single<TQ_ReadJsonMgr>();
     engine::Assets& assets = world.GetAssets();

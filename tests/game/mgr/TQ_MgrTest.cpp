@@ -70,6 +70,16 @@ TEST_F(MgrTest, TheBootReportsToTheLoadingPageAndStartsPlayInOrder) {
     EXPECT_TRUE(mgr().BootFinished());
 }
 
+TEST_F(MgrTest, ARecordMadeBeforeTheBootStepIsTheOneThatIsPlayed) {
+    PlaceManagers().LoadInfo();
+    info().Gold = "5";
+    const TQ_SaveInfo* made = mgr().Info.get();
+    Run(2.0);
+    EXPECT_TRUE(mgr().BootFinished());
+    EXPECT_EQ(mgr().Info.get(), made);
+    EXPECT_EQ(info().Gold, "5");
+}
+
 TEST_F(MgrTest, TheFrameworkReadsBalancesLanguageAndCoveringPagesFromTheGame) {
     Boot();
     engine::Text& gold = world().CreateNode("Gold").Add<engine::Text>();
