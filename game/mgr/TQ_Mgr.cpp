@@ -296,11 +296,11 @@ TQ_UnlockCtr& TQ_Mgr::UnlockCtr() {
 TQ_TaskCtr& TQ_Mgr::TaskCtr() {
     return Controller(taskCtr);
 }
-Lumo::HarmCtr& TQ_Mgr::HarmCtr() {
-    return Controller(harmCtr);
-}
 TQ_SummonCtr& TQ_Mgr::SummonCtr() {
     return Controller(summonCtr);
+}
+Lumo::HarmCtr& TQ_Mgr::HarmCtr() {
+    return Controller(harmCtr);
 }
 
 std::string TQ_Mgr::ChangeDataToD(std::string_view text) {

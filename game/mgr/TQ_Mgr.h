@@ -21,7 +21,6 @@
 
 class TQ_GameHost;
 class TQ_SaveInfo;
-class TQ_ReadJsonMgr;
 class TQ_SummonCtr;
 class TQ_TaskCtr;
 class TQ_UnlockCtr;
@@ -84,8 +83,8 @@ public:
     TQ_UpgradeCtr& UpgradeCtr();
     TQ_UnlockCtr& UnlockCtr();
     TQ_TaskCtr& TaskCtr();
-    Lumo::HarmCtr& HarmCtr();
     TQ_SummonCtr& SummonCtr();
+    Lumo::HarmCtr& HarmCtr();
 
     // Test operations for a test panel; nothing in the game calls them.
     static std::string ChangeDataToD(std::string_view text);
@@ -123,8 +122,8 @@ private:
     engine::Ref<TQ_UpgradeCtr> upgradeCtr;
     engine::Ref<TQ_UnlockCtr> unlockCtr;
     engine::Ref<TQ_TaskCtr> taskCtr;
-    engine::Ref<Lumo::HarmCtr> harmCtr;
     engine::Ref<TQ_SummonCtr> summonCtr;
+    engine::Ref<Lumo::HarmCtr> harmCtr;
     std::map<CreditId, Credit> _inFlight;
     CreditId _nextCredit = 1;
     std::string value = "10000";

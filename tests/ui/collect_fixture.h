@@ -19,17 +19,25 @@
 
 namespace collect_test {
 
-// Answers every rewarded advertisement at once, as `answer` says; the rest it keeps as the
-// framework's own stand-in does.
+// Answers every rewarded advertisement at once, as `answer` says, and leaves the rest to the game's
+// own host.
 class AdHost final : public Lumo::GameHost {
 public:
     enum class Answer { Paid, NotReady, Skipped };
 
-    int OccludedMainWindowCount() const override { return count; }
-    void ChangeOccludedMainWindowCount(int delta) override { count += delta; }
-    std::optional<std::string> Balance(Lumo::CostType) const override { return std::nullopt; }
-    int LanguageIndex() const override { return language; }
-    void SetLanguageIndex(int index) override { language = index; }
+    void Stand() {
+        game_ = &Lumo::Host();
+        Lumo::SetHost(this);
+    }
+    void Leave() {
+        if (Lumo::IsHost(this)) Lumo::SetHost(game_);
+    }
+
+    int OccludedMainWindowCount() const override { return game_->OccludedMainWindowCount(); }
+    void ChangeOccludedMainWindowCount(int delta) override { game_->ChangeOccludedMainWindowCount(delta); }
+    std::optional<std::string> Balance(Lumo::CostType type) const override { return game_->Balance(type); }
+    int LanguageIndex() const override { return game_->LanguageIndex(); }
+    void SetLanguageIndex(int index) override { game_->SetLanguageIndex(index); }
     void ShowRewardAd(const std::string& scenes, const std::string& position, std::function<void()> success,
                       std::function<void()> error, std::function<void()> skip) override {
         requests.push_back(scenes + "/" + position);
@@ -40,29 +48,32 @@ public:
 
     Answer answer = Answer::Paid;
     std::vector<std::string> requests;
-    int count = 0;
-    int language = 1;
+
+private:
+    Lumo::GameHost* game_ = nullptr;
 };
+
+// Meets the first unlock step of a feature key.
+inline void OpenFeature(TQ_SaveInfo& save, std::string_view key) {
+    const UnlockType& step = save.UnlockInfos.at(std::string(key)).Unlock.at(0);
+    if (step.UnlockId == "MainFieldState") save.BossFinish.push_back(step.UnlockValue);
+    if (step.UnlockId == "MainTaskId") save.TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
+}
 
 class CollectTest : public screen_test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        Lumo::SetHost(&ads);
+        ads.Stand();
     }
-    void TearDown() override { Lumo::SetHost(nullptr); }
+    void TearDown() override { ads.Leave(); }
     void Restart() {
-        Lumo::SetHost(nullptr);
+        ads.Leave();
         ScreenTest::Restart();
-        Lumo::SetHost(&ads);
+        ads.Stand();
     }
 
-    // Meets the first unlock step of a feature key.
-    void Open(std::string_view key) {
-        const UnlockType& step = Save().UnlockInfos.at(std::string(key)).Unlock.at(0);
-        if (step.UnlockId == "MainFieldState") Save().BossFinish.push_back(step.UnlockValue);
-        if (step.UnlockId == "MainTaskId") Save().TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
-    }
+    void Open(std::string_view key) { OpenFeature(Save(), key); }
     void SetGems(std::string gems) { Save().Gem = std::move(gems); }
 
     // The text of the first active label of that name (or path), or empty.

@@ -34,6 +34,9 @@ TQ_SaveInfo& Info() {
     return *TQ_Mgr::Instance().Info;
 }
 
+// The colours of the buttons while they can be used: blue chooses, green grows.
+constexpr std::string_view kBlue = "Btn_Blue", kGreen = "Btn_Green";
+
 // Percentages with two decimals, shortened past a thousand.
 std::string Percent(std::string_view value) {
     return Lumo::GameTool::ToString(value, "p2", true);
@@ -107,7 +110,7 @@ void TQ_EquipUI::RefreshUI() {
         if (cell->RefreshUI()) anyCanLevel = true;
         if (cell->IsOwned()) _itemValue = cell;
     }
-    EnhanceAllBtn->SetInteractable(anyCanLevel);
+    item_pages::SetUsable(*EnhanceAllBtn, anyCanLevel, kGreen);
     if (RedDot) RedDot->SetActive(anyCanLevel);
     const TQ_SaveInfo& info = Info();
     const std::string& total =
@@ -125,13 +128,9 @@ void TQ_EquipUI::OnClick(TQ_EquipItem& item) {
     if (Card) Card->Draw(look, NameKey(record));
     if (OwnAttribute) OwnAttribute->SetText("+" + Percent(record.OwnAttribute));
     if (TakeAttribute) TakeAttribute->SetText("+" + Percent(record.TakeAttribute));
-    EquipBtn->SetInteractable(item.IsOwned());
-    EnhanceBtn->SetInteractable(item.CanLevel());
-    Bind(Equip, "Equip");
-    if (look.equipped) {
-        Bind(Equip, "Equipped");
-        EquipBtn->SetInteractable(false);
-    }
+    item_pages::SetUsable(*EquipBtn, item.IsOwned() && !look.equipped, kBlue);
+    item_pages::SetUsable(*EnhanceBtn, item.CanLevel(), kGreen);
+    Bind(Equip, look.equipped ? "Equipped" : "Equip");
 }
 
 // The take bonus enters the totals as a copy: later levels of the item do not change it.
@@ -139,7 +138,7 @@ void TQ_EquipUI::EquipSelected() {
     if (!_item || !_item->IsOwned()) return;
     item_pages::RememberCombatPower();
     Bind(Equip, "Equipped");
-    EquipBtn->SetInteractable(false);
+    item_pages::SetUsable(*EquipBtn, false, kBlue);
     TQ_SaveInfo& info = Info();
     const TQ_EquipmentInfo& record = _item->Info();
     if (TQ_ItemGrowth::IsArmour(record)) {

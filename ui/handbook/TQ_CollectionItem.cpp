@@ -149,7 +149,7 @@ bool TQ_CollectionItem::SetChargeUI() {
             bonus.percent ? Lumo::GameTool::ToString(set->OwnValue, "p0", false) : std::string(set->OwnValue);
         Value->SetText(ui::Localised(bonus.nameKey) + "+" + shown);
     }
-    if (IntensifyBtn) IntensifyBtn->SetInteractable(enhanceable);
+    if (IntensifyBtn) item_pages::SetUsable(*IntensifyBtn, enhanceable, "Btn_Green");
     return enhanceable;
 }
 

@@ -18,6 +18,11 @@ void TQ_CollectionUI::PoolAwake() {
     Init();
 }
 
+void TQ_CollectionUI::Show() {
+    ViewPage::Show();
+    RefreshUI();
+}
+
 void TQ_CollectionUI::Init() {
     if (_built) return;
     _built = true;

@@ -31,6 +31,9 @@ public:
     std::vector<engine::Ref<engine::Node>> Content, Views, RedDots;
     std::vector<engine::Ref<engine::Toggle>> Btns;
 
+    using ViewPage::Show;
+    // Shows the page with every set redrawn, in the language now chosen.
+    void Show() override;
     // Builds the rows, once; the page does it when it is made.
     void Init();
     // Re-evaluates every row and the dots.

@@ -78,7 +78,3 @@ void TQ_ItemCard::Draw(const TQ_ItemLook& look, std::string_view nameKey) {
     SetText(ProgressText, TQ_ItemGrowth::ChipText(look.level, look.chip));
     SetText(Level, TQ_ItemGrowth::LevelText(look.level));
 }
-
-float TQ_ItemCard::Fill() const {
-    return Progress ? Progress->fillAmount : 0;
-}

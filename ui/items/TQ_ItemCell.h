@@ -2,9 +2,19 @@
 
 // The one look of an item of equipment, a skill or a partner, written once for all three kinds: its
 // quality frame and icon, "Lv." with its level from 1, its chips against the next level's cost with a
-// fill that may pass full, a lock while it is not owned and a mark while it is equipped. The cell of
-// each kind's list derives from TQ_ItemCell and says what a tap does; the detail card of the pages
-// and popups is a TQ_ItemCard.
+// bar that turns green once it pays for the next level, a lock while it is not owned and a mark while
+// it is equipped. The cell of each kind's list derives from TQ_ItemCell and says what a tap does; the
+// detail card of the pages and popups is a TQ_ItemCard. The templates use the shared parts
+// "ItemCellFace" and "ItemCard" (Prefabs/Shared/Items.xml):
+//
+//     <TQ_SkillItem name="TQ_SkillItem" IsSole="false" size="160 196">
+//       <Use part="ItemCellFace"/>
+//     </TQ_SkillItem>
+//
+//     bool TQ_SkillItem::RefreshUI() { return Draw(LookOf(Info())); }
+//     void TQ_SkillItem::Clicked() {
+//         if (auto* page = GetNode().GetInParent<TQ_SkillUI>()) page->OnClick(*this);
+//     }
 
 #include <string_view>
 
@@ -69,7 +79,6 @@ public:
 
     // `nameKey` is the localisation key of the item's name.
     void Draw(const TQ_ItemLook& look, std::string_view nameKey);
-    float Fill() const;
 
     BOOST_DESCRIBE_CLASS(TQ_ItemCard, (), (Bg, Icon, Progress, Name, Quality, ProgressText, Level), (), ())
 };

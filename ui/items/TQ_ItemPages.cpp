@@ -1,8 +1,16 @@
 #include "ui/items/TQ_ItemPages.h"
 
+#include "battle/level/BattleLinks.h"
+#include "battle/level/TQ_LevelPages.h"
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Seams.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/links/LaterWork.h"
+#include "ui/links/UiCalls.h"
 #include "ui/main/MenuType.h"
 #include "ui/main/TQ_MainUI.h"
 #include "ui/reward/TQ_CombatTextTips.h"
@@ -27,9 +35,26 @@ void Set(const Record& record) {
     WithPage<TQ_EnhanceAllUI>([&](TQ_EnhanceAllUI& page) { page.SetEnhanceItem(record); });
 }
 
+// Runs `more` after what the seam did before.
+void ChainAfter(std::function<void()>& seam, std::function<void()> more) {
+    seam = [before = std::move(seam), more = std::move(more)] {
+        if (before) before();
+        more();
+    };
+}
+
 }  // namespace
 
 namespace item_pages {
+
+void FollowGameEvents() {
+    auto setLock = [] { WithPage<TQ_SummonUI>([](TQ_SummonUI& page) { page.SetLock(); }); };
+    TQ_Seams& seams = engine::Single<TQ_Seams>();
+    ChainAfter(seams.refreshLocks, setLock);
+    ChainAfter(battle::Pages().RefreshLocks, setLock);
+    ChainAfter(seams.refreshAfterDailyReset,
+               [] { WithPage<TQ_SummonUI>([](TQ_SummonUI& page) { page.RefreshAdCountUI(); }); });
+}
 
 void RememberCombatPower() {
     WithPage<TQ_CombatTextTips>([](TQ_CombatTextTips& page) { page.SetNum(); });
@@ -76,6 +101,12 @@ void RefreshSummonPage() {
 
 void RefreshSummonRedDots(SummonType kind) {
     later::RefreshSummonRedDots(static_cast<int>(kind));
+}
+
+void SetUsable(engine::Button& button, bool usable, std::string_view liveSprite) {
+    button.SetInteractable(usable);
+    if (auto* face = button.GetNode().Get<engine::Image>())
+        face->SetSprite(ui::FindSprite(usable ? liveSprite : "Btn_Grey"));
 }
 
 void OpenSummonTab() {

@@ -5,13 +5,23 @@
 // the main screen's Summon tab and the red dots of the main tabs. Written once so that every
 // caller says the same thing the same way.
 
+#include <string_view>
+
 #include "game/save/TQ_ConstInfo.h"
 
+namespace engine {
+class Button;
+}
 struct TQ_EquipmentInfo;
 struct TQ_SkillInfo;
 struct TQ_PetInfo;
 
 namespace item_pages {
+
+// Lets the summon page follow what the rules and the fight report: the features that a claimed
+// task or a first boss win opens, and the day's refill of advertisement summons. Once per world,
+// before the boot.
+void FollowGameEvents();
 
 // The combat power before a change, and the toast of the change after it.
 void RememberCombatPower();
@@ -35,5 +45,8 @@ void RefreshSummonPage();
 void RefreshSummonRedDots(SummonType kind);
 // The main screen on its Summon tab.
 void OpenSummonTab();
+
+// A button that can or cannot be used now: grey while it cannot, its own colour otherwise.
+void SetUsable(engine::Button& button, bool usable, std::string_view liveSprite);
 
 }  // namespace item_pages

@@ -67,6 +67,7 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
 void TQ_ScreenLinks::OnCreate() {
     ConnectGameSeams();
     ConnectFightLinks();
+    item_pages::FollowGameEvents();
     TQ_HeroLinks::Connect();
 }
 

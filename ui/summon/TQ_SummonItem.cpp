@@ -5,6 +5,8 @@
 #include "engine/render/image.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "framework/pool/PoolMgr.h"
+#include "ui/reward/TQ_LightItem.h"
 
 ENGINE_COMPONENT(TQ_SummonItem);
 
@@ -15,18 +17,16 @@ void TQ_SummonItem::PoolAwake() {
             if (Call) Call(Index);
         });
     }
-    if (Sweep) Sweep->SetActive(false);
 }
 
 void TQ_SummonItem::SetLigjt() {
-    if (!Sweep) return;
-    engine::Node& sweep = *Sweep;
-    engine::tween::KillTweensOf(sweep);
-    sweep.SetActive(true);
-    sweep.SetLocalScale(1.0);
-    sweep.SetLocalPosition(_ligitPos);
-    engine::Ref<engine::Node> done(sweep);
-    engine::tween::LocalMoveX(sweep, kSweepToX, kSweepSeconds).OnComplete([done] {
-        if (done) done->SetActive(false);
+    auto* light = Lumo::PoolMgr::GetPoolPre<TQ_LightItem>(Mask.Get(), true);
+    if (!light) return;
+    engine::Node& node = light->GetNode();
+    node.SetLocalScale(1.0);
+    node.SetLocalPosition(_ligitPos);
+    engine::Ref<TQ_LightItem> lightRef(light);
+    engine::tween::LocalMoveX(node, kSweepToX, kSweepSeconds).OnComplete([lightRef] {
+        if (lightRef) lightRef->EnqueueSelf();
     });
 }

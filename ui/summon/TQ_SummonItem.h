@@ -22,16 +22,16 @@ public:
     static constexpr double kSweepFromX = -400, kSweepToX = 400, kSweepSeconds = 1;
 
     engine::Ref<engine::Image> Bg, Icon;
-    engine::Ref<engine::Node> Light, Mask, Sweep;
+    engine::Ref<engine::Node> Light, Mask;
     engine::Ref<engine::Button> Btn;
     int Index = 0;
     int Quality = 1;
     std::function<void(int index)> Call;
 
-    // One light sweep across the cell.
+    // One light sweep across the cell: a pooled light that goes back when it has crossed.
     void SetLigjt();
 
-    BOOST_DESCRIBE_CLASS(TQ_SummonItem, (Lumo::PoolBase), (Bg, Icon, Light, Mask, Sweep, Btn), (), ())
+    BOOST_DESCRIBE_CLASS(TQ_SummonItem, (Lumo::PoolBase), (Bg, Icon, Light, Mask, Btn), (), ())
 
 protected:
     void PoolAwake() override;

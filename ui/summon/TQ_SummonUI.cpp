@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/level/BattleLinks.h"
-#include "battle/level/TQ_LevelPages.h"
 #include "engine/core/node.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -17,9 +15,7 @@
 #include "framework/view/ViewMgr.h"
 #include "framework/widgets/TweenTimerTool.h"
 #include "game/mgr/TQ_Mgr.h"
-#include "game/mgr/TQ_Seams.h"
 #include "game/save/TQ_SaveInfo.h"
-#include "game/summon/TQ_CollectSeams.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/ItemRecords.h"
 #include "ui/links/UiCalls.h"
@@ -45,14 +41,6 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 
 void SetShown(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
-}
-
-// Runs `more` after what the seam did before.
-void ChainAfter(std::function<void()>& seam, std::function<void()> more) {
-    seam = [before = std::move(seam), more = std::move(more)] {
-        if (before) before();
-        more();
-    };
 }
 
 // Minutes and seconds, two digits each: 04:59.
@@ -113,22 +101,6 @@ void TQ_SummonUI::PoolAwake() {
     RefreshUI();
     CheckLookAdTips();
     SetLock();
-    FollowGameEvents();
-}
-
-// Once made, the page follows the day's refill of advertisement summons and the features that a
-// boss win or a claimed task opens.
-void TQ_SummonUI::FollowGameEvents() {
-    engine::Ref<TQ_SummonUI> self(this);
-    TQ_Seams& seams = engine::Single<TQ_Seams>();
-    ChainAfter(seams.refreshAfterDailyReset, [self] {
-        if (self) self->RefreshAdCountUI();
-    });
-    auto setLock = [self] {
-        if (self) self->SetLock();
-    };
-    ChainAfter(seams.refreshLocks, setLock);
-    ChainAfter(battle::Pages().RefreshLocks, setLock);
 }
 
 void TQ_SummonUI::BindButtons(int kind, const std::vector<engine::Ref<engine::Button>>& buttons) {
@@ -157,13 +129,13 @@ void TQ_SummonUI::BuyWithGems(int kind, int count, std::string_view gems) {
 void TQ_SummonUI::WatchAdToSummon(int kind) {
     CloseLookAdTips();
     engine::Ref<TQ_SummonUI> self(this);
-    CollectRewardedAd(std::string(kAdScene), std::string(kAdPositions[static_cast<std::size_t>(kind)]),
-                      [self, kind] {
-                          if (!self) return;
-                          const int size = ui::Save().AdSummonCount[static_cast<std::size_t>(kind)];
-                          ui::Mgr().SummonCtr().Summon(KindOf(kind), size, true);
-                          self->SetLookAdTips(kind);
-                      });
+    ui::Mgr().LookSucceedVideo(std::string(kAdScene),
+                               std::string(kAdPositions[static_cast<std::size_t>(kind)]), [self, kind] {
+                                   if (!self) return;
+                                   const int size = ui::Save().AdSummonCount[static_cast<std::size_t>(kind)];
+                                   ui::Mgr().SummonCtr().Summon(KindOf(kind), size, true);
+                                   self->SetLookAdTips(kind);
+                               });
 }
 
 void TQ_SummonUI::RefreshUI() {

@@ -86,7 +86,6 @@ public:
                          (), ())
 
 private:
-    void FollowGameEvents();
     void BindButtons(int kind, const std::vector<engine::Ref<engine::Button>>& buttons);
     void BuyWithGems(int kind, int count, std::string_view gems);
     void WatchAdToSummon(int kind);

@@ -9,6 +9,7 @@
 #include "framework/view/ViewMgr.h"
 #include "game/calc/TQ_CalculateInfo.h"
 #include "game/mgr/TQ_Mgr.h"
+#include "game/mgr/TQ_Seams.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "ui/collect_fixture.h"
 #include "ui/handbook/TQ_CollectionItem.h"
@@ -116,6 +117,19 @@ TEST_F(HandbookTest, AnAttackSpeedSetAddsItsStepToTheFloatSum) {
     EXPECT_EQ(set.Level, 2);
     EXPECT_NEAR(Save().CollectionIntensify.ASPD, 0.04f, 1e-6f);
     EXPECT_EQ(row.Value->GetText(), Lumo::LanguageMgr::GetLanguage("BaseAttackSpeed") + "+4%");
+}
+
+TEST_F(HandbookTest, TheUpgradePanelsShortcutOpensItOnceThePartnersSummonIsOpen) {
+    EXPECT_FALSE(Shown("Collection"));
+    for (const char* key : {"ShopIcon", "ShopPartner"}) Open(key);
+    engine::Single<TQ_Seams>().refreshLocks();
+    game.Run(0.1);
+    ASSERT_TRUE(game.Tap("Collection"));
+    game.Run(0.6);
+    EXPECT_TRUE(Page().IsShown());
+    ASSERT_TRUE(game.Tap("TQ_CollectionUI/Popup/CloseBtn"));
+    game.Run(0.6);
+    EXPECT_FALSE(Page().IsShown());
 }
 
 TEST_F(HandbookTest, SummonsAndLevelUpsRedrawTheHandbookAndItsDots) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/language/LanguageMgr.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/summon/TQ_SummonCtr.h"
@@ -28,13 +29,9 @@ TEST(CollectShotsPictures, DISABLED_SummonEquipmentAndHandbook) {
     ASSERT_TRUE(game.OpenError().empty()) << game.OpenError();
     screen_test::Boot(game);
     AdHost ads;
-    Lumo::SetHost(&ads);
+    ads.Stand();
     TQ_SaveInfo& save = *TQ_Mgr::Instance().Info;
-    for (const char* key : {"ShopEquip", "ShopSkill", "ShopPartner"}) {
-        const UnlockType& step = save.UnlockInfos.at(key).Unlock.at(0);
-        if (step.UnlockId == "MainFieldState") save.BossFinish.push_back(step.UnlockValue);
-        if (step.UnlockId == "MainTaskId") save.TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
-    }
+    for (const char* key : {"ShopEquip", "ShopSkill", "ShopPartner"}) OpenFeature(save, key);
     save.Gem = "100000";
     auto write = [&](const std::string& name) {
         std::string error;
@@ -73,7 +70,55 @@ TEST(CollectShotsPictures, DISABLED_SummonEquipmentAndHandbook) {
     Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>();
     game.Run(1);
     write("handbook");
-    Lumo::SetHost(nullptr);
+    ads.Leave();
+}
+
+}  // namespace
+}  // namespace collect_test
+
+namespace collect_test {
+namespace {
+
+// The same pages in each of the five languages, to look for overflowing and clipped labels.
+TEST(CollectShotsPictures, DISABLED_EveryLanguage) {
+    playtest::Driver game({.seed = 7, .screen = {540, 960}, .pictures = true, .content = CONTENT_DIR});
+    ASSERT_TRUE(game.OpenError().empty()) << game.OpenError();
+    screen_test::Boot(game);
+    TQ_SaveInfo& save = *TQ_Mgr::Instance().Info;
+    for (int i = 0; i < 40; i += 3) TQ_Mgr::Instance().SummonCtr().AddChip(SummonType::equip, i, 1 + i % 7);
+    for (int language = 0; language < Lumo::LanguageMgr::kLanguageCount; ++language) {
+        Lumo::LanguageMgr::SetIndex(language);
+        auto write = [&](const std::string& name) {
+            std::string error;
+            EXPECT_TRUE(game.SavePng(ShotFolder() / fmt::format("{}_{}.png", name, language), &error))
+                << error;
+        };
+        Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>();
+        game.Run(0.6);
+        write("summon");
+        Lumo::ViewMgr::ShowViewPage<TQ_DrawCardTipsUI>(std::any(2));
+        game.Run(0.6);
+        write("odds");
+        Lumo::ViewMgr::HideViewPage<TQ_DrawCardTipsUI>();
+        Lumo::ViewMgr::GetViewPage<TQ_SummonUI>()->OpenLookAdTips(1);
+        game.Run(0.6);
+        write("adtips");
+        Lumo::ViewMgr::HideViewPage<TQ_SummonUI>();
+        Lumo::ViewMgr::ShowViewPage<TQ_EquipUI>(false);
+        game.Run(0.6);
+        write("equip");
+        Lumo::ViewMgr::HideViewPage<TQ_EquipUI>();
+        Lumo::ViewMgr::ShowViewPage<TQ_EquipInfoUI>(std::any(33));
+        game.Run(0.6);
+        write("equipinfo");
+        Lumo::ViewMgr::HideViewPage<TQ_EquipInfoUI>();
+        Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>();
+        game.Run(0.6);
+        write("handbook");
+        Lumo::ViewMgr::HideViewPage<TQ_CollectionUI>();
+        game.Run(0.6);
+    }
+    (void)save;
 }
 
 }  // namespace

@@ -254,11 +254,7 @@ TEST(SummonLocksTest, AKindThatIsNotOpenIsCoveredAndSaysWhatOpensIt) {
     playtest::Driver game({.seed = 7, .content = CONTENT_DIR});
     screen_test::Boot(game);
     TQ_SaveInfo& save = *TQ_Mgr::Instance().Info;
-    for (const char* key : {"ShopIcon", "ShopEquip"}) {
-        const UnlockType& step = save.UnlockInfos.at(key).Unlock.at(0);
-        if (step.UnlockId == "MainFieldState") save.BossFinish.push_back(step.UnlockValue);
-        if (step.UnlockId == "MainTaskId") save.TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
-    }
+    for (const char* key : {"ShopIcon", "ShopEquip"}) OpenFeature(save, key);
     engine::Single<TQ_Seams>().refreshLocks();
     ASSERT_TRUE(game.Tap("Summon"));
     game.Run(1);
