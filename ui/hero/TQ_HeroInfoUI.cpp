@@ -80,6 +80,8 @@ void TQ_HeroInfoUI::OnClick(TQ_HeroItem& cell) {
     TQ_HeroInfo* hero = HeroOf(&cell);
     if (!hero) return;
     _item = &cell;
+    // The cell shows the level it has now, not the one it had when the list was made.
+    cell.RefreshUI();
     for (auto& other : _items) page::SetShown(other->OnClick.Get(), false);
     page::SetShown(cell.OnClick.Get(), true);
     Name->SetText(cell.Name->GetText());

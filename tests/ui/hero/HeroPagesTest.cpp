@@ -58,6 +58,7 @@ TEST_F(HeroPages, CrystalsLevelTheHeroOnBothPages) {
     EXPECT_EQ(TextOf("ExpCrystal"), "1");
     EXPECT_EQ(TextOf("ProgressText"), "0/" + std::to_string(Process(1)));
     EXPECT_EQ(InfoLevel(), "Lv.2");
+    EXPECT_EQ(TextOf("TQ_HeroItem/Btn/Level"), "Lv.2");
     EXPECT_EQ(save().HeroSp, 1);
 }
 

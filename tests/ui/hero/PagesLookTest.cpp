@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "framework/view/ViewMgr.h"
+#include "game/save/TQ_ConstInfo.h"
 #include "ui/hero/PagesFixture.h"
 #include "ui/hero/TQ_HeroInfoUI.h"
 #include "ui/hero/TQ_InfoUI.h"
@@ -84,6 +85,20 @@ TEST_F(PagesLook, EveryPageShowsItsTextsInTheChosenLanguage) {
         Lumo::ViewMgr::HideViewPage<TQ_PetInfoUI>();
         Lumo::ViewMgr::HideViewPage<TQ_PetUI>();
     }
+}
+
+TEST_F(PagesLook, ThePagesSitBetweenTheCountersAndTheTabBars) {
+    save().Level = 1;
+    for (std::string_view key : {TQ_ConstInfo::PartnerIcon, TQ_ConstInfo::SkillTab}) Open(key);
+    TQ_Mgr::Instance().Save();
+    Restart();
+    ASSERT_TRUE(Tap("Hero"));
+    Shot("tab_info");
+    ASSERT_TRUE(Tap("Skill"));
+    Shot("tab_skill");
+    ASSERT_TRUE(Tap("Pet"));
+    Shot("tab_pet");
+    EXPECT_TRUE(Shown("TQ_PetUI"));
 }
 
 }  // namespace
