@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/camera/TQ_BgCtr.h"
+#include "battle/camera/TQ_CameraCtr.h"
+#include "battle/level/TQ_LevelCtr.h"
 #include "engine/assets/assets.h"
 #include "engine/core/console.h"
 #include "engine/core/registry.h"
@@ -113,7 +116,10 @@ void TQ_Mgr::LoadInfo() {
 }
 
 void TQ_Mgr::LoadGame() {
-    CallSeam(Seams().startFight);
+    BgCtr().Init();
+    LevelCtr().Init();
+    // The camera keeps the offset from the hero that it finds here, so it starts after the level.
+    CameraCtr().Init();
     TaskCtr().Init();
     CallSeam(Seams().startTerritory);
     CallSeam(Seams().showMainPages);
@@ -287,6 +293,15 @@ T& TQ_Mgr::Controller(engine::Ref<T>& holder) {
     return *holder;
 }
 
+TQ_BgCtr& TQ_Mgr::BgCtr() {
+    return Controller(bgCtr);
+}
+TQ_LevelCtr& TQ_Mgr::LevelCtr() {
+    return Controller(levelCtr);
+}
+TQ_CameraCtr& TQ_Mgr::CameraCtr() {
+    return Controller(cameraCtr);
+}
 TQ_UpgradeCtr& TQ_Mgr::UpgradeCtr() {
     return Controller(upgradeCtr);
 }

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "battle/level/BattleLinks.h"
-#include "battle/level/TQ_LevelPages.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
@@ -67,13 +65,6 @@ void ShowRedDots() {
         ShowRedDot(*main, *heroBar, static_cast<TQ_RedDot>(dot), dots.on[dot]);
 }
 
-// The slot keys open one slot a call; the Info page re-reads its equipment locks.
-void RefreshSlotLocks() {
-    if (auto* skills = Lumo::ViewMgr::GetViewPage<TQ_SkillUI>()) skills->SetLock();
-    if (auto* pets = Lumo::ViewMgr::GetViewPage<TQ_PetUI>()) pets->SetLock();
-    if (auto* info = page::IfMade<TQ_InfoUI>()) info->SetLock();
-}
-
 // Runs `more` after what the seam did before.
 void Append(std::function<void()>& seam, std::function<void()> more) {
     seam = [before = std::move(seam), more = std::move(more)] {
@@ -90,8 +81,6 @@ void Connect() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
     Append(seams.startTerritory, [] { TQ_HeroCtr::Instance().Init(); });
     seams.refreshRedDots = [](Lumo::CostType type) { TQ_RedDotCtr::Instance().RefreshRedDot(type); };
-    Append(seams.refreshLocks, RefreshSlotLocks);
-    Append(battle::Pages().RefreshLocks, RefreshSlotLocks);
 
     TQ_RedDots& dots = engine::Single<TQ_RedDots>();
     dots.show = [](TQ_RedDot, bool) { ShowRedDots(); };

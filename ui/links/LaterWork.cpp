@@ -85,6 +85,37 @@ void HidePage(LaterPage page) {
     SayMissing(PageName(page));
 }
 
+// Each page's feature replaces its line here with its SetLock. The skill and pet pages are made for
+// it, since their slots open whether or not the player has looked at them yet.
+void SetLock(LaterPage page) {
+    switch (page) {
+        case LaterPage::InfoUI:
+            if (auto* info = Lumo::ViewMgr::GetViewPage<TQ_InfoUI>()) info->SetLock();
+            return;
+        case LaterPage::SkillUI:
+            if (auto* skills = Lumo::ViewMgr::GetViewPage<TQ_SkillUI>()) skills->SetLock();
+            return;
+        case LaterPage::PetUI:
+            if (auto* pets = Lumo::ViewMgr::GetViewPage<TQ_PetUI>()) pets->SetLock();
+            return;
+        default: break;
+    }
+    SayMissing(PageName(page));
+}
+
+// Each page's feature replaces its line here with its refresh.
+void RefreshAtStart(LaterPage page) {
+    SayMissing(PageName(page));
+}
+
+void OpenLampChests() {
+    SayMissing(PageName(LaterPage::OtherUI));
+}
+
+void ReopenDungeonDetail() {
+    SayMissing(PageName(LaterPage::OtherUI));
+}
+
 void RefreshCurrencyRedDots(int costType) {
     TQ_RedDotCtr::Instance().RefreshRedDot(static_cast<Lumo::CostType>(costType));
 }

@@ -85,7 +85,8 @@ TEST_P(ThirdHero, WaitsForThePetsAndDealsTheirDamageOrWithoutPetsItsOwn) {
     StartStill();
     TQ_EnemyBase& near = *Enemies()[0];
     PlaceAhead(near, 20);
-    EXPECT_EQ(Hero().GetAllPetAttack() == Hero().GetDamage(), !GetParam()) << "the hero's own damage without pets";
+    EXPECT_EQ(Hero().GetAllPetAttack() == Hero().GetDamage(), !GetParam())
+        << "the hero's own damage without pets";
     const double hit = std::stod(Hero().GetAllPetAttack()) * std::stod(HeroRow(2).Damage);
     CastHero(2);
     Run(HeroRow(2).DamageTime + TQ_Player3Skill::kWindUp - 0.05);

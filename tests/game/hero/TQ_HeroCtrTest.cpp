@@ -21,10 +21,7 @@ namespace {
 
 class HeroCtrTest : public game_testing::GameTest {
 protected:
-    HeroCtrTest() {
-        seams().startFight = [] { battle::StartBattle(); };
-        Boot();
-    }
+    HeroCtrTest() { Boot(); }
     TQ_HeroCtr& heroes() { return TQ_HeroCtr::Instance(); }
     TQ_HeroInfo& hero(int index) { return info().HeroInfos.at(index); }
     int Process(int level) { return tables().slimeGrowthDatas.at(level).Process; }

@@ -1,6 +1,8 @@
 // The pages reached as a player reaches them: the Hero tab with its sub-tabs and the Pet tab, and
 // the hint dots that the red-dot rules light on those tabs.
+#include "battle/level/TQ_LevelPages.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Seams.h"
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "ui/hero/PagesFixture.h"
@@ -55,6 +57,19 @@ TEST_F(Tabs, DotsFollowTheirRulesOnTheTabs) {
     save().PetIndex = {-1};
     Lumo::ViewMgr::GetViewPage<TQ_PetUI>()->RefreshCurPetsUI();
     EXPECT_NE(Nth("PetRedDots", 0), nullptr);
+}
+
+TEST_F(Tabs, AClaimedTaskAndABossWinEachOpenTheNextSlot) {
+    ASSERT_TRUE(save().SkillIndex.empty());
+    Open(TQ_ConstInfo::SkillPos);
+    Open(TQ_ConstInfo::PartnerPos);
+    CallSeam(engine::Single<TQ_Seams>().refreshLocks);  // as the task chain calls it after a claim
+    EXPECT_EQ(save().SkillIndex, std::vector<int>{-1});
+    EXPECT_EQ(save().PetIndex, std::vector<int>{-1});
+    Open(TQ_ConstInfo::SkillPos);
+    CallPage(battle::Pages().RefreshLocks);  // as the fight calls it after a first boss win
+    EXPECT_EQ(save().SkillIndex.size(), 2u);
+    EXPECT_EQ(save().PetIndex.size(), 1u);
 }
 
 }  // namespace
