@@ -19,6 +19,7 @@
 #include "ui/skill/TQ_SkillInfoUI.h"
 #include "ui/skill/TQ_SkillUI.h"
 #include "ui/slots/PageCalls.h"
+#include "ui/territory/TQ_TerritoryUI.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ void ShowRedDot(TQ_MainUI& main, TQ_HeroUI& heroBar, TQ_RedDot dot, bool on) {
             break;
         case TQ_RedDot::Pet: ShowDot(main.PetRedDots, 0, on); break;
         case TQ_RedDot::PetSlot: ShowDot(main.PetRedDots, 1, on); break;
-        case TQ_RedDot::Territory: page::SetShown(main.TerritoryRedDots.Get(), on); break;
+        case TQ_RedDot::Territory:
+            page::SetShown(main.TerritoryRedDots.Get(), on);
+            if (auto* territory = page::IfMade<TQ_TerritoryUI>()) page::SetShown(territory->RedDot.Get(), on);
+            break;
     }
 }
 

@@ -9,12 +9,14 @@
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
 #include "game/reddot/TQ_RedDotCtr.h"
+#include "ui/dungeon/TQ_OtherUI.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/hero/TQ_InfoUI.h"
 #include "ui/pet/TQ_PetUI.h"
 #include "ui/skill/TQ_SkillUI.h"
 #include "ui/summon/TQ_SummonUI.h"
 #include "ui/talent/TQ_TalentUI.h"
+#include "ui/territory/TQ_TerritoryUI.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ void ShowPage(LaterPage page) {
         case LaterPage::SkillUI: Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>(); return;
         case LaterPage::TalentUI: Lumo::ViewMgr::ShowViewPage<TQ_TalentUI>(); return;
         case LaterPage::SummonUI: Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>(); return;
+        case LaterPage::OtherUI: Lumo::ViewMgr::ShowViewPage<TQ_OtherUI>(); return;
+        case LaterPage::TerritoryUI: Lumo::ViewMgr::ShowViewPage<TQ_TerritoryUI>(); return;
         case LaterPage::CollectionUI: Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>(); return;
         default: break;
     }
@@ -79,6 +83,8 @@ void HidePage(LaterPage page) {
         case LaterPage::SkillUI: Lumo::ViewMgr::HideViewPage<TQ_SkillUI>(); return;
         case LaterPage::TalentUI: Lumo::ViewMgr::HideViewPage<TQ_TalentUI>(); return;
         case LaterPage::SummonUI: Lumo::ViewMgr::HideViewPage<TQ_SummonUI>(); return;
+        case LaterPage::OtherUI: Lumo::ViewMgr::HideViewPage<TQ_OtherUI>(); return;
+        case LaterPage::TerritoryUI: Lumo::ViewMgr::HideViewPage<TQ_TerritoryUI>(); return;
         case LaterPage::CollectionUI: Lumo::ViewMgr::HideViewPage<TQ_CollectionUI>(); return;
         default: break;
     }

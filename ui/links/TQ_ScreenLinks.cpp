@@ -48,9 +48,9 @@ void RefreshHeroLock() {
     WithPage<TQ_HeroUI>([](TQ_HeroUI& page) { page.SetLock(); });
 }
 
-// Every lock that a claimed task may open, in the order the task chain refreshes them.
+// Every lock that a claimed task may open, in the order the task chain refreshes them; the summon
+// page follows both lock refreshes on its own (item_pages::FollowGameEvents).
 void RefreshTaskLocks() {
-    later::SetLock(LaterPage::SummonUI);
     later::SetLock(LaterPage::InfoUI);
     RefreshMainLock();
     later::SetLock(LaterPage::SkillUI);
