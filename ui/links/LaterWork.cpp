@@ -8,9 +8,14 @@
 #include "engine/core/console.h"
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
+#include "game/reddot/TQ_RedDotCtr.h"
 #include "ui/dungeon/TQ_OtherUI.h"
 #include "ui/handbook/TQ_CollectionUI.h"
+#include "ui/hero/TQ_InfoUI.h"
+#include "ui/pet/TQ_PetUI.h"
+#include "ui/skill/TQ_SkillUI.h"
 #include "ui/summon/TQ_SummonUI.h"
+#include "ui/talent/TQ_TalentUI.h"
 #include "ui/territory/TQ_TerritoryUI.h"
 
 namespace {
@@ -54,6 +59,10 @@ std::string_view PageName(LaterPage page) {
 // Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
     switch (page) {
+        case LaterPage::PetUI: Lumo::ViewMgr::ShowViewPage<TQ_PetUI>(); return;
+        case LaterPage::InfoUI: Lumo::ViewMgr::ShowViewPage<TQ_InfoUI>(); return;
+        case LaterPage::SkillUI: Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>(); return;
+        case LaterPage::TalentUI: Lumo::ViewMgr::ShowViewPage<TQ_TalentUI>(); return;
         case LaterPage::SummonUI: Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>(); return;
         case LaterPage::OtherUI: Lumo::ViewMgr::ShowViewPage<TQ_OtherUI>(); return;
         case LaterPage::TerritoryUI: Lumo::ViewMgr::ShowViewPage<TQ_TerritoryUI>(); return;
@@ -64,11 +73,15 @@ void ShowPage(LaterPage page) {
 }
 
 void ShowPage(LaterPage page, std::any) {
-    SayMissing(PageName(page));
+    ShowPage(page);
 }
 
 void HidePage(LaterPage page) {
     switch (page) {
+        case LaterPage::PetUI: Lumo::ViewMgr::HideViewPage<TQ_PetUI>(); return;
+        case LaterPage::InfoUI: Lumo::ViewMgr::HideViewPage<TQ_InfoUI>(); return;
+        case LaterPage::SkillUI: Lumo::ViewMgr::HideViewPage<TQ_SkillUI>(); return;
+        case LaterPage::TalentUI: Lumo::ViewMgr::HideViewPage<TQ_TalentUI>(); return;
         case LaterPage::SummonUI: Lumo::ViewMgr::HideViewPage<TQ_SummonUI>(); return;
         case LaterPage::OtherUI: Lumo::ViewMgr::HideViewPage<TQ_OtherUI>(); return;
         case LaterPage::TerritoryUI: Lumo::ViewMgr::HideViewPage<TQ_TerritoryUI>(); return;
@@ -78,8 +91,21 @@ void HidePage(LaterPage page) {
     SayMissing(PageName(page));
 }
 
-// Each page's feature replaces its line here with its SetLock.
+// Each page's feature replaces its line here with its SetLock. The skill and pet pages are made for
+// it, since their slots open whether or not the player has looked at them yet.
 void SetLock(LaterPage page) {
+    switch (page) {
+        case LaterPage::InfoUI:
+            if (auto* info = Lumo::ViewMgr::GetViewPage<TQ_InfoUI>()) info->SetLock();
+            return;
+        case LaterPage::SkillUI:
+            if (auto* skills = Lumo::ViewMgr::GetViewPage<TQ_SkillUI>()) skills->SetLock();
+            return;
+        case LaterPage::PetUI:
+            if (auto* pets = Lumo::ViewMgr::GetViewPage<TQ_PetUI>()) pets->SetLock();
+            return;
+        default: break;
+    }
     SayMissing(PageName(page));
 }
 
@@ -96,12 +122,12 @@ void ReopenDungeonDetail() {
     SayMissing(PageName(LaterPage::OtherUI));
 }
 
-void RefreshCurrencyRedDots(int) {
-    SayMissing("TQ_RedDotCtr");
+void RefreshCurrencyRedDots(int costType) {
+    TQ_RedDotCtr::Instance().RefreshRedDot(static_cast<Lumo::CostType>(costType));
 }
 
-void RefreshSummonRedDots(int) {
-    SayMissing("TQ_RedDotCtr");
+void RefreshSummonRedDots(int summonType) {
+    TQ_RedDotCtr::Instance().RefreshRedDot(static_cast<SummonType>(summonType));
 }
 
 void SetTerritoryGuide(int) {

@@ -11,6 +11,7 @@
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "services/ad/Morvel.h"
+#include "ui/hero/TQ_HeroLinks.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
@@ -102,6 +103,7 @@ void TQ_ScreenLinks::OnCreate() {
     ConnectGameSeams();
     ConnectFightLinks();
     item_pages::FollowGameEvents();
+    TQ_HeroLinks::Connect();
 }
 
 void TQ_ScreenLinks::ShowBattleScreen() {
