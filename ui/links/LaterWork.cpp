@@ -1,0 +1,92 @@
+#include "ui/links/LaterWork.h"
+
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
+#include "engine/core/world.h"
+
+namespace {
+
+// What has been reported in this world, so that each missing piece is named once.
+struct Reported {
+    std::set<std::string, std::less<>> names;
+};
+
+void SayMissing(std::string_view what) {
+    auto& reported = engine::Single<Reported>().names;
+    if (reported.contains(what)) return;
+    reported.emplace(what);
+    engine::LogWarning(fmt::format("{} is not in the game yet", what));
+}
+
+}  // namespace
+
+namespace later {
+
+std::string_view PageName(LaterPage page) {
+    switch (page) {
+        case LaterPage::PetUI: return "TQ_PetUI";
+        case LaterPage::SummonUI: return "TQ_SummonUI";
+        case LaterPage::OtherUI: return "TQ_OtherUI";
+        case LaterPage::TerritoryUI: return "TQ_TerritoryUI";
+        case LaterPage::InfoUI: return "TQ_InfoUI";
+        case LaterPage::SkillUI: return "TQ_SkillUI";
+        case LaterPage::TalentUI: return "TQ_TalentUI";
+        case LaterPage::DailyUI: return "TQ_DailyUI";
+        case LaterPage::DailyTaskUI: return "TQ_DailyTaskUI";
+        case LaterPage::DailyTask_7: return "TQ_DailyTask_7";
+        case LaterPage::BlessingsUI: return "TQ_BlessingsUI";
+        case LaterPage::ShopUI: return "TQ_ShopUI";
+        case LaterPage::PlacementUI: return "TQ_PlacementUI";
+        case LaterPage::CollectionUI: return "TQ_CollectionUI";
+    }
+    return "an unknown page";
+}
+
+// Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
+void ShowPage(LaterPage page) {
+    SayMissing(PageName(page));
+}
+
+void ShowPage(LaterPage page, std::any) {
+    SayMissing(PageName(page));
+}
+
+void HidePage(LaterPage page) {
+    SayMissing(PageName(page));
+}
+
+void RefreshCurrencyRedDots(int) {
+    SayMissing("TQ_RedDotCtr");
+}
+
+void RefreshSummonRedDots(int) {
+    SayMissing("TQ_RedDotCtr");
+}
+
+void SetTerritoryGuide(int) {
+    SayMissing("TQ_GuideCtr");
+}
+
+void ChargeGuide(int) {
+    SayMissing("TQ_GuideCtr");
+}
+
+void CastSkill(int) {
+    SayMissing("TQ_SkillBase");
+}
+
+// Until the sign-in page is built there is nothing to sign, and its shortcut stays hidden.
+bool SignInHasDaysLeft() {
+    SayMissing("TQ_DailyUI");
+    return false;
+}
+
+bool SignInCanSign() {
+    return false;
+}
+
+}  // namespace later

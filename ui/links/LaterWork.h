@@ -1,0 +1,52 @@
+#pragma once
+// Where the battle screen reaches pages and controllers that other features build: the tab pages,
+// the shortcut pages, the red dots, the sign-in page and the tutorial. Each call stands where the
+// screen makes it; until its feature is in the game it does nothing but say so on the console, once
+// per world, so a tap on a tab that leads nowhere yet is seen for what it is.
+#include <any>
+#include <string_view>
+
+// Pages opened from the tabs, the hero sub-tabs and the upgrade panel's shortcuts.
+enum class LaterPage {
+    PetUI,
+    SummonUI,
+    OtherUI,
+    TerritoryUI,
+    InfoUI,
+    SkillUI,
+    TalentUI,
+    DailyUI,
+    DailyTaskUI,
+    DailyTask_7,
+    BlessingsUI,
+    ShopUI,
+    PlacementUI,
+    CollectionUI,
+};
+
+namespace later {
+
+// The page's registered name ("TQ_PetUI").
+std::string_view PageName(LaterPage page);
+void ShowPage(LaterPage page);
+void ShowPage(LaterPage page, std::any argument);
+void HidePage(LaterPage page);
+
+// The red-dot controller: the dots of the hero-point and ore currencies (Lumo::CostType order), and
+// of the summon kinds (equip 0, skill 1, partner 2).
+void RefreshCurrencyRedDots(int costType);
+void RefreshSummonRedDots(int summonType);
+
+// The tutorial: the territory chain re-checks whether it may start.
+void SetTerritoryGuide(int step);
+// The main chain re-checks its current step.
+void ChargeGuide(int step);
+
+// The equipped skills: casts the skill of a record index from the hero.
+void CastSkill(int skillIndex);
+
+// The seven-day sign-in page: whether days are left to sign, and whether one can be signed now.
+bool SignInHasDaysLeft();
+bool SignInCanSign();
+
+}  // namespace later

@@ -1,0 +1,157 @@
+#include "ui/links/TQ_ScreenLinks.h"
+
+#include <type_traits>
+
+#include "battle/level/BattleLinks.h"
+#include "battle/level/TQ_LevelPages.h"
+#include "engine/core/node.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/render/image.h"
+#include "engine/render/render_tweens.h"
+#include "engine/ui/button.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/sound/MusicUtil.h"
+#include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Mgr.h"
+#include "game/mgr/TQ_Seams.h"
+#include "ui/hud/TQ_ChallengeBossUI.h"
+#include "ui/hud/TQ_DungeonUI.h"
+#include "ui/hud/TQ_LevelUI.h"
+#include "ui/hud/TQ_TaskUI.h"
+#include "ui/links/ManagerHost.h"
+#include "ui/links/UiCalls.h"
+#include "ui/load/TQ_LoadUI.h"
+#include "ui/main/TQ_HeroUI.h"
+#include "ui/main/TQ_MainUI.h"
+#include "ui/reward/TQ_ChipAnimUI.h"
+#include "ui/upgrade/TQ_UpgradeUI.h"
+
+ENGINE_COMPONENT(TQ_ScreenLinks);
+
+namespace {
+
+constexpr float kRewardChipScale = 0.5f;
+constexpr engine::Vec3 kToCounter{0, 0, 0};
+
+template <class Page, class Action>
+void WithPage(Action action) {
+    if (Page* page = Lumo::ViewMgr::GetViewPage<Page>()) action(*page);
+}
+
+// The locks of the battle screen that a claimed task may open.
+void RefreshTaskLocks() {
+    WithPage<TQ_MainUI>([](TQ_MainUI& page) { page.SetLock(); });
+    WithPage<TQ_HeroUI>([](TQ_HeroUI& page) { page.SetLock(); });
+}
+
+// A first boss win may open those and the upgrade panel's shortcuts.
+void RefreshBossLocks() {
+    RefreshTaskLocks();
+    WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.SetLock(); });
+}
+
+void FlyGold(const std::string& gold, engine::Vec3 from) {
+    WithPage<TQ_ChipAnimUI>([&](TQ_ChipAnimUI& page) {
+        page.ClaimCoinLocalPos(static_cast<int>(Lumo::CostType::Gold), gold, from, kToCounter,
+                               kRewardChipScale);
+    });
+}
+
+void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
+    TQ_TaskUI* bar = Lumo::ViewMgr::GetViewPage<TQ_TaskUI>();
+    const engine::Vec3 from = bar && bar->GemPos ? bar->GemPos->Position() : engine::Vec3{};
+    WithPage<TQ_ChipAnimUI>([&](TQ_ChipAnimUI& page) {
+        page.ClaimCoinLocalPos(static_cast<int>(type), amount, from, kToCounter, kRewardChipScale);
+    });
+}
+
+}  // namespace
+
+void TQ_ScreenLinks::OnCreate() {
+    if constexpr (!std::is_base_of_v<Lumo::GameHost, TQ_Mgr>)
+        Lumo::SetHost(&engine::Single<ui::ManagerHost>());
+    ConnectGameSeams();
+    ConnectFightLinks();
+}
+
+void TQ_ScreenLinks::OnDestroy() {
+    auto* host = engine::CurrentWorld().FindSingle<ui::ManagerHost>();
+    if (host && Lumo::IsHost(host)) Lumo::SetHost(nullptr);
+}
+
+void TQ_ScreenLinks::ShowBattleScreen() {
+    Lumo::ViewMgr::ShowViewPage<TQ_MainUI>();
+    Lumo::ViewMgr::ShowViewPage<TQ_LevelUI>();
+    Lumo::ViewMgr::ShowViewPage<TQ_UpgradeUI>();
+    Lumo::ViewMgr::ShowViewPage<TQ_ChipAnimUI>();
+}
+
+void TQ_ScreenLinks::ConnectGameSeams() {
+    TQ_Seams& seams = engine::Single<TQ_Seams>();
+    seams.refreshCurrencyLabels = [](Lumo::CostType type) { Lumo::ViewMgr::RefreshText(type); };
+    seams.showTip = [](std::string_view key) { ui::ShowTip(key); };
+    seams.playEffect = [](std::string_view clip) { ui::PlayEffect(clip); };
+    seams.playMusic = [](std::string_view clip) { Lumo::MusicUtil::Instance()->PlayBGMusic(clip); };
+    seams.setLanguage = [](int index) { Lumo::LanguageMgr::SetIndex(index); };
+    seams.showLoading = [](bool show) {
+        if (show) {
+            Lumo::ViewMgr::ShowViewPage<TQ_LoadUI>();
+        } else {
+            Lumo::ViewMgr::HideViewPage<TQ_LoadUI>();
+        }
+    };
+    seams.showLoadingProgress = [](float value) {
+        WithPage<TQ_LoadUI>([&](TQ_LoadUI& page) { page.SetFill(value); });
+    };
+    seams.startPlay = [] {
+        battle::StartBattle();
+        ShowBattleScreen();
+    };
+    seams.refreshUpgradePanel = [] { WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.RefreshUI(); }); };
+    seams.showSevenDayButton = [](bool shown) {
+        WithPage<TQ_UpgradeUI>([&](TQ_UpgradeUI& page) {
+            if (page.DailyTask_7) page.DailyTask_7->GetNode().SetActive(shown && ui::IsUnlocked("SevenTask"));
+        });
+    };
+    seams.refreshLocks = RefreshTaskLocks;
+    seams.showTaskBar = [] { Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>(); };
+    seams.setTaskButton = [](bool enabled) {
+        WithPage<TQ_TaskUI>([&](TQ_TaskUI& page) { page.SetTaskBtn(enabled); });
+    };
+    seams.refreshTaskBar = [](std::string_view progress) {
+        WithPage<TQ_TaskUI>([&](TQ_TaskUI& page) { page.RefreshUI(std::string(progress)); });
+    };
+    seams.showAllTasksDone = [] { WithPage<TQ_TaskUI>([](TQ_TaskUI& page) { page.ShowAllDone(); }); };
+    seams.flyTaskReward = FlyTaskReward;
+}
+
+void TQ_ScreenLinks::ConnectFightLinks() {
+    TQ_LevelPages& pages = battle::Pages();
+    pages.RefreshUI = [] { WithPage<TQ_LevelUI>([](TQ_LevelUI& page) { page.RefreshUI(); }); };
+    pages.SetLevelState = [](int state) {
+        WithPage<TQ_LevelUI>([&](TQ_LevelUI& page) { page.SetLevelState(state); });
+    };
+    pages.SetModeState = [](int mode) {
+        WithPage<TQ_LevelUI>([&](TQ_LevelUI& page) { page.SetModeState(mode); });
+    };
+    pages.EndCountDown = [] { WithPage<TQ_LevelUI>([](TQ_LevelUI& page) { page.EndCountDown(); }); };
+    pages.ShowChallengeBoss = [] { Lumo::ViewMgr::ShowViewPage<TQ_ChallengeBossUI>(); };
+    pages.RefreshSkill = [](float delay) {
+        WithPage<TQ_UpgradeUI>([&](TQ_UpgradeUI& page) { page.RefreshSkill(delay); });
+    };
+    pages.FadeMask = [](float alpha, float seconds) {
+        WithPage<TQ_UpgradeUI>([&](TQ_UpgradeUI& page) {
+            if (page.Mask) engine::tween::Fade(*page.Mask, alpha, seconds);
+        });
+    };
+    pages.ClaimGold = FlyGold;
+    pages.RefreshLocks = RefreshBossLocks;
+    pages.ShowTip = [](std::string_view key) { ui::ShowTip(key); };
+    // The dungeon page's popups that follow these come with the dungeon page.
+    pages.ShowDungeonFailed = [] {
+        Lumo::ViewMgr::HideViewPage<TQ_DungeonUI>();
+        Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>();
+    };
+    pages.ShowLampReward = pages.ShowDungeonFailed;
+}

@@ -1,0 +1,5 @@
+#include "ui/main/TQ_ContractUI.h"
+
+#include "engine/core/registry.h"
+
+ENGINE_COMPONENT(TQ_ContractUI);
