@@ -89,11 +89,6 @@ void TQ_ScreenLinks::ShowBattleScreen() {
 
 void TQ_ScreenLinks::ConnectGameSeams() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
-    seams.refreshCurrencyLabels = [](Lumo::CostType type) { Lumo::ViewMgr::RefreshText(type); };
-    seams.showTip = [](std::string_view key) { ui::ShowTip(key); };
-    seams.playEffect = [](std::string_view clip) { ui::PlayEffect(clip); };
-    seams.playMusic = [](std::string_view clip) { Lumo::MusicUtil::Instance()->PlayBGMusic(clip); };
-    seams.setLanguage = [](int index) { Lumo::LanguageMgr::SetIndex(index); };
     seams.showLoading = [](bool show) {
         if (show) {
             Lumo::ViewMgr::ShowViewPage<TQ_LoadUI>();
@@ -104,10 +99,8 @@ void TQ_ScreenLinks::ConnectGameSeams() {
     seams.showLoadingProgress = [](float value) {
         WithPage<TQ_LoadUI>([&](TQ_LoadUI& page) { page.SetFill(value); });
     };
-    seams.startPlay = [] {
-        battle::StartBattle();
-        ShowBattleScreen();
-    };
+    seams.startFight = [] { battle::StartBattle(); };
+    seams.showMainPages = ShowBattleScreen;
     seams.refreshUpgradePanel = [] { WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.RefreshUI(); }); };
     seams.showSevenDayButton = [](bool shown) {
         WithPage<TQ_UpgradeUI>([&](TQ_UpgradeUI& page) {
