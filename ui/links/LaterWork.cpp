@@ -7,6 +7,8 @@
 
 #include "engine/core/console.h"
 #include "engine/core/world.h"
+#include "ui/daily/DailyPages.h"
+#include "ui/guide/GuideLinks.h"
 
 namespace {
 
@@ -48,14 +50,17 @@ std::string_view PageName(LaterPage page) {
 
 // Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
+    if (daily::ShowPage(page)) return;
     SayMissing(PageName(page));
 }
 
-void ShowPage(LaterPage page, std::any) {
+void ShowPage(LaterPage page, std::any argument) {
+    if (daily::ShowPage(page, std::move(argument))) return;
     SayMissing(PageName(page));
 }
 
 void HidePage(LaterPage page) {
+    if (daily::HidePage(page)) return;
     SayMissing(PageName(page));
 }
 
@@ -68,25 +73,23 @@ void RefreshSummonRedDots(int) {
 }
 
 void SetTerritoryGuide(int) {
-    SayMissing("TQ_GuideCtr");
+    guide::SetTerritoryGuide();
 }
 
 void ChargeGuide(int) {
-    SayMissing("TQ_GuideCtr");
+    guide::ChargeGuide();
 }
 
 void CastSkill(int) {
     SayMissing("TQ_SkillBase");
 }
 
-// Until the sign-in page is built there is nothing to sign, and its shortcut stays hidden.
 bool SignInHasDaysLeft() {
-    SayMissing("TQ_DailyUI");
-    return false;
+    return daily::SignInHasDaysLeft();
 }
 
 bool SignInCanSign() {
-    return false;
+    return daily::SignInCanSign();
 }
 
 }  // namespace later

@@ -15,6 +15,7 @@
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/mgr/TQ_Seams.h"
+#include "ui/daily/DailyPages.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
@@ -73,6 +74,7 @@ void TQ_ScreenLinks::OnCreate() {
         Lumo::SetHost(&engine::Single<ui::ManagerHost>());
     ConnectGameSeams();
     ConnectFightLinks();
+    daily::ConnectSeams();
 }
 
 void TQ_ScreenLinks::OnDestroy() {
