@@ -25,7 +25,7 @@ void TQ_Fly::Start() {
 
 void TQ_Fly::StartDrift() {
     _isMove = true;
-    _type = engine::RandomInt(0, 1);
+    _type = engine::RandomInt(0, 2);  // either look
     for (std::size_t i = 0; i < Types.size(); ++i) {
         if (Types[i]) Types[i]->SetActive(static_cast<int>(i) == _type);
     }
@@ -45,7 +45,7 @@ void TQ_Fly::Update() {
         if (_speed > kSlowest) {
             _speed -= kSpeedChange * dt;
         } else {
-            _yTime = engine::RandomInt(3, 4);
+            _yTime = engine::RandomInt(3, 5);  // 3 or 4 s
             _dir.y *= _dir.y < 0 ? -0.5 : -2;
         }
     } else if (_speed < _startSpeed) {

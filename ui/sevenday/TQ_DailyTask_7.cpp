@@ -32,9 +32,9 @@ void SetActive(engine::Node* node, bool active) {
     if (node) node->SetActive(active);
 }
 
-// A draw from 1 to `most`; a range with no integer gives its lower end.
+// A draw from 1 to `most`, both included; a range with no integer gives its lower end.
 int DrawUpTo(int most) {
-    return most < 1 ? 1 : engine::RandomInt(1, most);
+    return most < 1 ? 1 : engine::RandomInt(1, most + 1);
 }
 
 }  // namespace
