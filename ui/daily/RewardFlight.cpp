@@ -8,9 +8,12 @@
 #include "engine/core/console.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
 #include "ui/daily/RewardLinks.h"
+#include "ui/links/UiCalls.h"
 #include "ui/reward/TQ_ChipAnimUI.h"
 
 namespace {
@@ -18,6 +21,7 @@ namespace {
 constexpr int kGold = static_cast<int>(Lumo::CostType::Gold);
 constexpr int kGem = static_cast<int>(Lumo::CostType::Gem);
 constexpr engine::Vec3 kToCounter{0, 0, 0};
+constexpr std::string_view kGreySprite = "Btn_Grey";
 
 struct Reported {
     std::set<std::string, std::less<>> names;
@@ -57,6 +61,16 @@ void FlyGold(const std::string& amount, const engine::Node& from) {
 
 void FlyGemsToCounter(const std::string& amount, const engine::Node& from) {
     Fly(kGem, amount, from, kToCounter, nullptr);
+}
+
+}  // namespace daily
+
+namespace daily {
+
+void SetUsable(engine::Button& button, bool usable, std::string_view sprite) {
+    button.SetInteractable(usable);
+    if (auto* image = button.GetNode().Get<engine::Image>())
+        image->SetSprite(ui::FindSprite(usable ? sprite : kGreySprite));
 }
 
 }  // namespace daily

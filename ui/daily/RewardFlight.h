@@ -3,6 +3,7 @@
 // a page to the gold counter of the main screen, through the chip layer, which credits the amount
 // when the last chip lands (and counts it in the stored record while it flies).
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Node;
@@ -19,5 +20,16 @@ void FlyGems(const std::string& amount, const engine::Node& from, const engine::
 void FlyGold(const std::string& amount, const engine::Node& from);
 // Gems from `from` to the gem counter of the main screen.
 void FlyGemsToCounter(const std::string& amount, const engine::Node& from);
+
+}  // namespace daily
+
+namespace engine {
+class Button;
+}
+
+namespace daily {
+
+// A button looks usable (its own colour, `sprite`) or greyed out, and answers taps accordingly.
+void SetUsable(engine::Button& button, bool usable, std::string_view sprite);
 
 }  // namespace daily

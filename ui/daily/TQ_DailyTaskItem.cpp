@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
+#include "ui/daily/RewardFlight.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_DailyTaskItem);
@@ -19,6 +20,7 @@ ENGINE_COMPONENT(TQ_DailyTaskItem);
 namespace {
 
 constexpr std::size_t kGemsAt = 1;  // rewards: the item id, then the amount
+constexpr std::string_view kClaimSprite = "Btn_Green";
 
 }  // namespace
 
@@ -107,8 +109,8 @@ bool TQ_DailyTaskItem::DrawProgress(int value) {
 }
 
 void TQ_DailyTaskItem::SetButtons(bool full) {
-    ClaimBtn->SetInteractable(full);
-    AdBtn->SetInteractable(full);
+    daily::SetUsable(*ClaimBtn, full, kClaimSprite);
+    daily::SetUsable(*AdBtn, full, kClaimSprite);
 }
 
 bool TQ_DailyTaskItem::CanClaim() {

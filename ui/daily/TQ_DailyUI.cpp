@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kChipDay = 0, kHeroDay = 1;
 constexpr int kEquipPicture = 0, kHeroPicture = 1;
+constexpr std::string_view kClaimSprite = "Btn_Gold";
 
 std::string_view DayPrizeKey(std::size_t day) {
     if (day == kChipDay) return "item_11031015";
@@ -42,6 +43,9 @@ void TQ_DailyUI::PoolAwake() {
         if (auto* label = DayChild(static_cast<int>(day), "Des"); label && label->Get<engine::Text>()) {
             ui::BindText(*label->Get<engine::Text>(), DayPrizeKey(day));
         }
+        if (auto* amount = DayChild(static_cast<int>(day), "Amount"); amount && amount->Get<engine::Text>()) {
+            amount->Get<engine::Text>()->SetText(kGemPrizes[day] > 0 ? std::to_string(kGemPrizes[day]) : "");
+        }
     }
     // The prize card goes with a tap anywhere on it.
     if (auto* card = Completion->Get<engine::Button>()) {
@@ -55,6 +59,20 @@ engine::Node* TQ_DailyUI::DayChild(int i, std::string_view name) const {
     return DailyBtns[static_cast<std::size_t>(i)]->GetNode().FindDeep(name);
 }
 
+void TQ_DailyUI::Show() {
+    DailyPanel::Show();
+    ShowClaimLook();
+}
+
+void TQ_DailyUI::Show(std::any obj) {
+    DailyPanel::Show(std::move(obj));
+    ShowClaimLook();
+}
+
+void TQ_DailyUI::ShowClaimLook() {
+    daily::SetUsable(*ClaimBtn, ClaimBtn->interactable, kClaimSprite);
+}
+
 void TQ_DailyUI::InitDailyBtns(int i, bool isDaily) {
     if (auto* can = DayChild(i, "CanSign")) can->SetActive(false);
     if (auto* done = DayChild(i, "Signed")) done->SetActive(isDaily);
@@ -66,6 +84,7 @@ void TQ_DailyUI::CanSign(int i) {
 
 void TQ_DailyUI::ReceiveAward(int i) {
     InitDailyBtns(i, true);
+    ShowClaimLook();
     ui::PlayEffect(kSignSound);
     if (i == kChipDay) {
         ShowPrize(kEquipPicture, DayPrizeKey(kChipDay));

@@ -32,6 +32,9 @@ public:
     std::vector<engine::Ref<engine::Image>> Items;
 
     void PoolAwake() override;
+    using DailyPanel::Show;
+    void Show() override;
+    void Show(std::any obj) override;
     void InitDailyBtns(int i, bool isDaily) override;
     void CanSign(int i) override;
     void ReceiveAward(int i) override;
@@ -44,4 +47,5 @@ public:
 private:
     engine::Node* DayChild(int i, std::string_view name) const;
     void ShowPrize(int picture, std::string_view nameKey);
+    void ShowClaimLook();
 };

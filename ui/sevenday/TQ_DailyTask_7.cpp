@@ -25,6 +25,7 @@ ENGINE_COMPONENT(TQ_DailyTask_7);
 namespace {
 
 constexpr float kBarShortOfFull = 0.05f;
+constexpr std::string_view kClaimSprite = "Btn_Green";
 constexpr std::string_view kAllKindsBox = "12000110", kMixedBox = "12000111", kRareBox = "12000112";
 constexpr int kAllKindsEquip = 15, kAllKindsSkill = 10, kAllKindsPartner = 10;
 
@@ -109,7 +110,7 @@ void TQ_DailyTask_7::SetDayLock() {
 
 void TQ_DailyTask_7::ChangeUI() {
     TQ_SaveInfo& info = ui::Save();
-    ClaimAll->SetInteractable(false);
+    daily::SetUsable(*ClaimAll, false, kClaimSprite);
     _claimableDays.assign(kDays, false);
     bool somethingToClaim = false;
     for (auto& [day, rows] : _dailyTask_7_Items) {
@@ -129,7 +130,7 @@ void TQ_DailyTask_7::ChangeUI() {
         _claimableDays[static_cast<std::size_t>(day)] = shown;
         if (static_cast<std::size_t>(day) < RedDotDay.size()) SetActive(RedDotDay[day].Get(), shown);
         if (shown) somethingToClaim = true;
-        if (shown && day == _day) ClaimAll->SetInteractable(true);
+        if (shown && day == _day) daily::SetUsable(*ClaimAll, true, kClaimSprite);
     }
     const bool milestone = RefreshTaskAward();
     if (auto* panel = Lumo::ViewMgr::GetViewPage<TQ_UpgradeUI>(); panel && panel->RedDotDailyTask_7) {
@@ -187,7 +188,7 @@ void TQ_DailyTask_7::ClaimAllOfDay() {
         if (row && row->ClaimBtn->IsInteractable() && !row->IsEnd()) ClaimRow(*row);
     }
     ChangeUI();
-    ClaimAll->SetInteractable(false);
+    daily::SetUsable(*ClaimAll, false, kClaimSprite);
 }
 
 void TQ_DailyTask_7::SelectDay(int day) {
@@ -196,8 +197,10 @@ void TQ_DailyTask_7::SelectDay(int day) {
         engine::Node* view = Content[d] && Content[d]->Parent() ? Content[d]->Parent()->Parent() : nullptr;
         SetActive(view, static_cast<int>(d) == _day);
     }
-    ClaimAll->SetInteractable(static_cast<std::size_t>(_day) < _claimableDays.size() &&
-                              _claimableDays[static_cast<std::size_t>(_day)]);
+    daily::SetUsable(*ClaimAll,
+                     static_cast<std::size_t>(_day) < _claimableDays.size() &&
+                         _claimableDays[static_cast<std::size_t>(_day)],
+                     kClaimSprite);
 }
 
 // A milestone pays once: it is marked before it pays, and a button reached while its prize is not

@@ -18,6 +18,8 @@ inline constexpr double kFlight = 2;         // s by which every reward chip has
 
 class DailyTest : public screen_test::ScreenTest {
 protected:
+    explicit DailyTest(playtest::DriverOptions options = {.seed = 7, .content = CONTENT_DIR})
+        : ScreenTest(options) {}
     void SetUp() override {
         ScreenTest::SetUp();
         TQ_SaveInfo& info = Save();
