@@ -76,6 +76,13 @@ void TQ_GuideCtr::ChargeGuide(bool isStart) {
     ShowTaskStep(isStart, finished);
 }
 
+// With no step of its own on screen the main chain gives the territory chain's pending step back its
+// place: they share the dim and the finger.
+void TQ_GuideCtr::ShowNoMainStep() {
+    _guideUI->ShowNothing();
+    SetTerritoryGuide(false);
+}
+
 void TQ_GuideCtr::ShowClaimPointer() {
     _guideUI->FinishGuideTask();
 }
@@ -129,7 +136,7 @@ void TQ_GuideCtr::ShowTaskStep(bool isStart, bool finished) {
     } else if (task == 21) {
         ui.TipsUpgradeCrit();
     } else {
-        ui.HideFinger();
+        ShowNoMainStep();
     }
 }
 
@@ -152,7 +159,7 @@ void TQ_GuideCtr::ShowEquipChain(bool isStart) {
     if (TaskFinished()) {
         ShowClaimPointer();
     } else {
-        ui.HideFinger();
+        ShowNoMainStep();
     }
 }
 
@@ -171,7 +178,7 @@ void TQ_GuideCtr::ShowSkillChain(bool isStart) {
     if (TaskFinished()) {
         ShowClaimPointer();
     } else {
-        ui.HideFinger();
+        ShowNoMainStep();
     }
 }
 
@@ -188,7 +195,7 @@ void TQ_GuideCtr::ShowPetChain(bool isStart) {
     if (TaskFinished()) {
         ShowClaimPointer();
     } else {
-        ui.HideFinger();
+        ShowNoMainStep();
     }
 }
 
@@ -203,7 +210,7 @@ void TQ_GuideCtr::ShowDungeonChain(bool isStart, int dungeon) {
     if (TaskFinished()) {
         ShowClaimPointer();
     } else {
-        ui.HideFinger();
+        ShowNoMainStep();
     }
 }
 

@@ -48,6 +48,7 @@ private:
     void ShowPetChain(bool isStart);
     void ShowDungeonChain(bool isStart, int dungeon);
     void ShowClaimPointer();
+    void ShowNoMainStep();
     static bool TaskFinished();
 
     TQ_SaveInfo* _info = nullptr;

@@ -123,6 +123,19 @@ void TQ_GuideUI::HideMask() {
 
 void TQ_GuideUI::HideFinger() {
     Finger->SetActive(false);
+    _pointed = nullptr;
+}
+
+void TQ_GuideUI::ShowNothing() {
+    ++_display;
+    ClearLifted();
+    ShowDim(false);
+    HideTabCopies();
+    HideFinger();
+}
+
+engine::Node* TQ_GuideUI::PointedControl() const {
+    return FingerShown() ? _pointed.Get() : nullptr;
 }
 
 bool TQ_GuideUI::FingerShown() const {
@@ -158,8 +171,9 @@ void TQ_GuideUI::HideTabCopies() {
 }
 
 // The finger goes under `fingerParent` (the page itself when none) at the control's middle.
-void TQ_GuideUI::PointAt(const engine::Node& control, engine::Node* fingerParent) {
+void TQ_GuideUI::PointAt(engine::Node& control, engine::Node* fingerParent) {
     Finger->SetActive(true);
+    _pointed = &control;
     if (fingerParent && Finger->Parent() != fingerParent) Finger->SetParent(fingerParent, true);
     Finger->SetPosition(Middle(control));
     ZToZero(*Finger);
@@ -405,6 +419,7 @@ void TQ_GuideUI::FinishGuideTask() {
     if (!bar || !bar->TaskBtn) return;
     engine::Node& button = bar->TaskBtn->GetNode();
     Finger->SetActive(true);
+    _pointed = &button;
     Finger->SetParent(&button, true);
     Finger->SetPosition(Middle(button) - engine::Vec3{0, kClaimFingerDrop, 0});
     ZToZero(*Finger);

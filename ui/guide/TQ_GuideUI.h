@@ -44,6 +44,8 @@ public:
     void ShowMask();
     void HideMask();
     void HideFinger();
+    // No step: nothing held, nothing dimmed, no finger.
+    void ShowNothing();
 
     // Upgrade tasks.
     void TipsConstraintUpgradeAttack();
@@ -97,6 +99,8 @@ public:
     bool FingerShown() const;
     engine::Vec3 FingerPosition() const;
     bool ExplanationShown() const;
+    // The control the finger points at while it shows, or nullptr.
+    engine::Node* PointedControl() const;
     // The control lifted above the dim now, or nullptr.
     engine::Node* LiftedControl() const;
 
@@ -118,7 +122,7 @@ private:
     void ShowDim(bool shown);
     void ShowExplanation(std::string_view key);
     void HideExplanation();
-    void PointAt(const engine::Node& control, engine::Node* fingerParent);
+    void PointAt(engine::Node& control, engine::Node* fingerParent);
     void HideTabCopies();
     void WireTabCopy(const engine::Ref<engine::Button>& copy, int menu, bool territory);
     void ShowTabCopy(const engine::Ref<engine::Button>& copy);
@@ -154,6 +158,7 @@ private:
     Placement _valueParent, _valueParent2;
     int _entrancesIndex = 0;
     bool _isOnClick = false;
+    engine::Ref<engine::Node> _pointed;
     int _display = 0;  // counts step displays, so that a late lift of an earlier step does nothing
     std::vector<std::function<void()>> _closeHandlers;  // taken off close buttons when one is used
 };
