@@ -11,6 +11,7 @@
 #include "framework/tool/Console.h"
 #include "framework/tool/NumberText.h"
 #include "framework/tool/WholeNumber.h"
+#include "framework/tool/WordArithmetic.h"
 
 namespace Lumo {
 
@@ -124,6 +125,9 @@ bool IsDigit(char c) {
 std::string GameTool::AdditionString(std::string_view num1, std::string_view num2, int type) {
     const auto [a, b] = ReadOperands(num1, num2);
     const bool isSum = type == 1;
+    if (isSum) {
+        if (auto sum = word_arithmetic::Sum(a, b)) return std::move(*sum);
+    }
     if (!isSum && Compare(a, b) < 0) {
         ConsoleError(fmt::format("difference below zero: {} - {}", num1, num2));
         return "0";
@@ -158,8 +162,10 @@ std::string GameTool::AdditionString(std::string_view num1, std::string_view num
 
 std::string GameTool::ProductString(std::string_view num1, std::string_view num2) {
     const auto [a, b] = ReadOperands(num1, num2);
+    const std::size_t decimals = a.fraction.size() + b.fraction.size();
+    if (auto digits = word_arithmetic::ProductDigits(a, b)) return WithPoint(std::move(*digits), decimals);
     const WholeNumber product = AllDigits(a) * AllDigits(b);
-    return WithPoint(product.ToText(), a.fraction.size() + b.fraction.size());
+    return WithPoint(product.ToText(), decimals);
 }
 
 bool GameTool::IsOrReduceStrings(std::string_view num1, std::string_view num2) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/assets/assets.h"
 #include "engine/core/console.h"
@@ -81,12 +84,24 @@ int& TQ_Mgr::OccludedMainWindowCount() {
 }
 
 void TQ_Mgr::LoadInfo() {
+    // One record a run: a record made before the boot step ran stays the game's.
+    if (Info) return;
     engine::World& world = GetWorld();
     TQ_ReadJsonMgr& tables = world.Single<TQ_ReadJsonMgr>();
     engine::Assets& assets = world.GetAssets();
     for (const std::string& fault : tables.ReadJson(
              [&](std::string_view path) { return assets.ReadText(std::string(path) + ".json"); })) {
         engine::LogError(fault);
+    }
+    // A record read over missing tables would be cut down to them, and the next autosave would
+    // store the loss: the boot stops first, and nothing is saved from then on.
+    std::vector<std::string_view> missing;
+    for (std::string_view name : TQ_ReadJsonMgr::_jsonNames) {
+        if (!tables.IsLoaded(name)) missing.push_back(name);
+    }
+    if (!missing.empty()) {
+        StopBoot(fmt::format("the rule tables {} did not load", fmt::join(missing, ", ")));
+        return;
     }
     Info = Lumo::SaveInfo::Create<TQ_SaveInfo>();
     if (!Info->IsFirsh) {

@@ -52,7 +52,8 @@ public:
     double TestDay = 0;
 
     // First boot step: the rule tables, the save record and, on the first start of a save, the
-    // language from the device's country; then the saved language.
+    // language from the device's country; then the saved language. Nothing when the record is
+    // already made.
     void LoadInfo() override;
     // Last boot step: the controllers and pages, the tutorial, the autosave, a research that ran
     // meanwhile and the music.

@@ -63,11 +63,20 @@ protected:
     // The scene's part: the page manager and the game manager, whose start runs the boot steps.
     // Returns on the frame of the last step, so that the autosave is due a second later.
     void Boot() {
-        world_->Single<engine::TemplateLibrary>().Instantiate(kPageManager);
-        TQ_Mgr& manager = TQ_Mgr::Instance();
+        TQ_Mgr& manager = PlaceManagers();
         for (int frame = 0; frame < kMostBootFrames && !manager.IsInvoking(TQ_Mgr::kSaveCall); ++frame)
             Frame(kFrame);
         ASSERT_TRUE(manager.IsInvoking(TQ_Mgr::kSaveCall)) << "the boot did not reach its last step";
+    }
+    // The page manager and the game manager, as the scene holds them; the boot starts on the next frame.
+    TQ_Mgr& PlaceManagers() {
+        world_->Single<engine::TemplateLibrary>().Instantiate(kPageManager);
+        return TQ_Mgr::Instance();
+    }
+    // A new world over the same preferences and content, not yet booted.
+    void NewWorld() {
+        world_.reset();
+        MakeWorld();
     }
     // A new world over the same preferences, booted.
     void Restart() {
@@ -135,19 +144,20 @@ protected:
 
     engine::ManualClock clock_;
     std::unique_ptr<engine::PrefsStore> prefs_;
+    engine::Assets* assets_ = &SharedAssets();
     HeardAudio audio_;
     std::optional<std::string> country_ = "CN";
     services_testing::ScriptedAds* ads_ = nullptr;
     std::unique_ptr<engine::World> world_;
-
-private:
-    static constexpr int kMostBootFrames = 40;
 
     // The packaged content, read once for every test of the process: the music alone is megabytes.
     static engine::Assets& SharedAssets() {
         static engine::Assets assets(CONTENT_DIR);
         return assets;
     }
+
+private:
+    static constexpr int kMostBootFrames = 40;
 
     void Frame(double seconds) {
         clock_.Advance(engine::TimeSpan::FromSeconds(seconds));
@@ -157,7 +167,7 @@ private:
         engine::WorldConfig config;
         config.clock = &clock_;
         config.prefs = prefs_.get();
-        config.assets = &SharedAssets();
+        config.assets = assets_;
         config.audio = &audio_;
         world_ = std::make_unique<engine::World>(config);
         world_->GetConsole().SetEcho(false);

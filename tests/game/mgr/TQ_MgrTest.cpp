@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include <boost/json.hpp>
@@ -66,6 +70,16 @@ TEST_F(MgrTest, TheBootReportsToTheLoadingPageAndStartsPlayInOrder) {
     EXPECT_TRUE(mgr().BootFinished());
 }
 
+TEST_F(MgrTest, ARecordMadeBeforeTheBootStepIsTheOneThatIsPlayed) {
+    PlaceManagers().LoadInfo();
+    info().Gold = "5";
+    const TQ_SaveInfo* made = mgr().Info.get();
+    Run(2.0);
+    EXPECT_TRUE(mgr().BootFinished());
+    EXPECT_EQ(mgr().Info.get(), made);
+    EXPECT_EQ(info().Gold, "5");
+}
+
 TEST_F(MgrTest, TheFrameworkReadsBalancesLanguageAndCoveringPagesFromTheGame) {
     Boot();
     engine::Text& gold = world().CreateNode("Gold").Add<engine::Text>();
@@ -86,6 +100,34 @@ TEST_F(MgrTest, TheFrameworkReadsBalancesLanguageAndCoveringPagesFromTheGame) {
     EXPECT_EQ(info().LanguageIndex, 2);
     Lumo::Host().ChangeOccludedMainWindowCount(1);
     EXPECT_EQ(TQ_Mgr::OccludedMainWindowCount(), 1);
+}
+
+TEST_F(MgrTest, ARuleTableThatDoesNotLoadStopsTheBootAndTheRecordIsKept) {
+    Boot();
+    info().EquipmentInfos[3].Level = 5;
+    Run(1.0);
+    const std::string stored = prefs().GetString(TQ_SaveInfo::kKey);
+
+    // A package whose equipment table is broken.
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("drovantil-broken-tables-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "zipconfig");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(CONTENT_DIR) / "zipconfig"))
+        std::filesystem::copy_file(entry.path(), root / "zipconfig" / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(root / "zipconfig" / "EquipmentConfigData.json") << "[{\"ID\": ";
+    engine::Assets broken(root);
+    assets_ = &broken;
+    NewWorld();
+    PlaceManagers();
+    Run(3.0);
+    EXPECT_TRUE(mgr().BootStopped());
+    EXPECT_EQ(mgr().Info, nullptr);
+    EXPECT_TRUE(world().GetConsole().ErrorCount() > 0);
+    EXPECT_EQ(prefs().GetString(TQ_SaveInfo::kKey), stored);
+    world_.reset();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(MgrTest, AutosaveWritesEverySecondAndARestartReadsIt) {
