@@ -1,7 +1,5 @@
 #include "ui/links/TQ_ScreenLinks.h"
 
-#include <type_traits>
-
 #include "battle/level/BattleLinks.h"
 #include "battle/level/TQ_LevelPages.h"
 #include "engine/core/node.h"
@@ -10,17 +8,13 @@
 #include "engine/render/image.h"
 #include "engine/render/render_tweens.h"
 #include "engine/ui/button.h"
-#include "framework/language/LanguageMgr.h"
-#include "framework/sound/MusicUtil.h"
 #include "framework/view/ViewMgr.h"
-#include "game/mgr/TQ_Mgr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "ui/daily/DailyPages.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
 #include "ui/hud/TQ_TaskUI.h"
-#include "ui/links/ManagerHost.h"
 #include "ui/links/UiCalls.h"
 #include "ui/load/TQ_LoadUI.h"
 #include "ui/main/TQ_HeroUI.h"
@@ -70,16 +64,9 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
 }  // namespace
 
 void TQ_ScreenLinks::OnCreate() {
-    if constexpr (!std::is_base_of_v<Lumo::GameHost, TQ_Mgr>)
-        Lumo::SetHost(&engine::Single<ui::ManagerHost>());
     ConnectGameSeams();
     ConnectFightLinks();
     daily::ConnectSeams();
-}
-
-void TQ_ScreenLinks::OnDestroy() {
-    auto* host = engine::CurrentWorld().FindSingle<ui::ManagerHost>();
-    if (host && Lumo::IsHost(host)) Lumo::SetHost(nullptr);
 }
 
 void TQ_ScreenLinks::ShowBattleScreen() {
@@ -101,7 +88,8 @@ void TQ_ScreenLinks::ConnectGameSeams() {
     seams.showLoadingProgress = [](float value) {
         WithPage<TQ_LoadUI>([&](TQ_LoadUI& page) { page.SetFill(value); });
     };
-    seams.startFight = [] { battle::StartBattle(); };
+    // The fight starts here unless it connects its own start.
+    if (!seams.startFight) seams.startFight = [] { battle::StartBattle(); };
     seams.showMainPages = ShowBattleScreen;
     seams.refreshUpgradePanel = [] { WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.RefreshUI(); }); };
     seams.showSevenDayButton = [](bool shown) {

@@ -2,8 +2,7 @@
 // Connects the battle screen's pages to the calls that the game's rules and the fight make into
 // them (the save record's seams and the fight's page links), and starts play at the end of the boot:
 // the fight's controllers, then the main screen, the HUD, the upgrade panel and the chip layer. The
-// scene places one; it connects everything when it is created, before the boot begins. Until the
-// game manager answers the framework's questions itself, this answers them from the manager's record.
+// scene places one; it connects everything when it is created, before the boot begins.
 #include <boost/describe.hpp>
 
 #include "engine/core/component.h"
@@ -17,7 +16,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     static void ConnectGameSeams();

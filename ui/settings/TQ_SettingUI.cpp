@@ -4,7 +4,9 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/task/TQ_TaskCtr.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_SettingUI);
@@ -19,4 +21,6 @@ void TQ_SettingUI::PoolAwake() {
     if (!LanguageBtn) return;
     LanguageBtn->SetOptions({kLanguageNames.begin(), kLanguageNames.end()});
     LanguageBtn->SetValueWithoutNotify(ui::Save().LanguageIndex);
+    // The task bar's description carries its progress after the text, so it is drawn again.
+    LanguageBtn->onValueChanged.AddListener([](int) { ui::Mgr().TaskCtr().CheckTask(-1); });
 }

@@ -53,9 +53,11 @@ void TQ_UpgradeItem::Init(int index) {
     ui::BindText(*UpgradeText, "Enhance");
     ui::BindText(*MaxText, "Max");
 
-    auto& click = UpgradeBtn->GetNode().Add<Lumo::ContinuousClick>();
-    click.AddListener([this] { UpgradeListener(); }, [this] { OnRelease(); });
-    _continuousClick = &click;
+    engine::Node& button = UpgradeBtn->GetNode();
+    auto* click = button.Get<Lumo::ContinuousClick>();
+    if (!click) click = &button.Add<Lumo::ContinuousClick>();
+    click->AddListener([this] { UpgradeListener(); }, [this] { OnRelease(); });
+    _continuousClick = click;
 
     SetChangeUI();
     if (Info().IsMax) ShowMaxLook();

@@ -1,7 +1,5 @@
 #include "ui/upgrade/TQ_UpgradeUI.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "engine/core/node.h"
@@ -21,8 +19,13 @@ ENGINE_COMPONENT(TQ_UpgradeUI);
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kShortcutCaptions{"Daily",     "HudTasks", "HudSevenDay",
-                                                            "Blessings", "Shop",     "Handbook"};
+// A shortcut's caption is the label of that name under its button.
+constexpr std::string_view kCaption = "ShortcutTexts";
+
+void BindCaption(const engine::Ref<engine::Button>& button, std::string_view key) {
+    engine::Node* caption = button ? button->GetNode().Find(kCaption) : nullptr;
+    if (auto* text = caption ? caption->Get<engine::Text>() : nullptr) ui::BindText(*text, key);
+}
 
 void ShowIf(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->GetNode().SetActive(shown);
@@ -59,9 +62,12 @@ void TQ_UpgradeUI::MakeRows() {
 }
 
 void TQ_UpgradeUI::BindShortcuts() {
-    for (std::size_t i = 0; i < ShortcutTexts.size() && i < kShortcutCaptions.size(); ++i) {
-        if (ShortcutTexts[i]) ui::BindText(*ShortcutTexts[i], kShortcutCaptions[i]);
-    }
+    BindCaption(Daily, "Daily");
+    BindCaption(DailyTask, "HudTasks");
+    BindCaption(DailyTask_7, "HudSevenDay");
+    BindCaption(BlessingsBtn, "Blessings");
+    BindCaption(ShopBtn, "Shop");
+    BindCaption(Collection, "Handbook");
     Daily->onClick.AddListener([] { later::ShowPage(LaterPage::DailyUI, true); });
     DailyTask->onClick.AddListener([] { later::ShowPage(LaterPage::DailyTaskUI); });
     DailyTask_7->onClick.AddListener([] { later::ShowPage(LaterPage::DailyTask_7); });

@@ -43,8 +43,6 @@ public:
     std::vector<engine::Ref<engine::Button>> Skills;
     engine::Ref<engine::Text> CombatText;
     engine::Ref<engine::Node> Content;
-    // The shortcuts' captions: sign-in, tasks, seven-day event, blessings, shop, handbook.
-    std::vector<engine::Ref<engine::Text>> ShortcutTexts;
 
     // After anything that changes the hero's numbers: the combat power and every row.
     void RefreshUI();
@@ -75,7 +73,7 @@ public:
                          (Fly, Daily, DailyTask, DailyTask_7, BlessingsBtn, ShopBtn, PlacementBtn, Collection,
                           RedDotDaily, RedDotDailyTask, RedDotDailyTask_7, RedDotBlessingsBtn, RedShop,
                           RedPlacement, RedCollection, PlacementTime, LockBlessings, Mask, AutoSkill,
-                          AutoSkillText, Skills, CombatText, Content, ShortcutTexts),
+                          AutoSkillText, Skills, CombatText, Content),
                          (), ())
 
 private:
