@@ -42,6 +42,7 @@ int main() {
     if (!window) return Fail("cannot open a window: " + error);
 
     engine::Assets assets(*content, &window->Graphics());
+    window->SetIcon(assets, "AppIcon");
     const auto audio = engine::OpenAudioDevice();  // none: the game plays silently
     const engine::SystemClock clock;
     engine::World world({.clock = &clock,

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr engine::Vec3 kHpBarPlace{0, 1.5, 0};
+// The node of a skin that marks where its hit-point bar rides.
+constexpr std::string_view kHpBarMark = "HpBarMark";
 constexpr engine::Color kHitTint{1.0f, 0.55f, 0.55f, 1};
 constexpr double kHitFlash = 0.15;  // seconds
 constexpr engine::Vec3 kHitRecoil{0.12, 0, 0};
@@ -61,6 +63,9 @@ void TQ_EnemyBase::SetAnim(Lumo::PoolBase& enemyPre) {
     _anim = enemyPre.GetNode().GetInChildren<engine::SkeletonPlayer>(true);
     _attackAnimTime = enemyPre.GetNode().GetInChildren<TQ_AttackAnimTime>(true);
     _attackTime = _anim ? static_cast<float>(_anim->ClipLength(AnimName(AnimState::attack))) : 0;
+    // Skins differ in height, so each marks its own place for the bar; one without keeps the class's.
+    if (const engine::Node* mark = enemyPre.GetNode().Find(kHpBarMark); mark && _hPmask)
+        _hPmask->GetNode().SetLocalPosition(GetNode().InverseTransformPoint(mark->Position()));
     if (_anim) {
         engine::tween::KillTweensOf(*_anim);
         _anim->SetColor({1, 1, 1, 1});

@@ -6,9 +6,11 @@
 #include "battle/level/BattleLinks.h"
 #include "battle/level/TQ_LevelCtr.h"
 #include "battle/shots/TQ_Weapons.h"
+#include "engine/assets/assets.h"
 #include "engine/core/node.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/render/image.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "framework/feedback/HPmask.h"
 #include "framework/feedback/HarmCtr.h"
@@ -21,7 +23,10 @@
 
 namespace {
 
-constexpr engine::Vec3 kHpBarPlace{0.2, 2.66, 0};
+// Above the horns of the tallest hero.
+constexpr engine::Vec3 kHpBarPlace{0.2, 3.05, 0};
+// The hero's bar is green, so that it is told from the enemies' red ones at a glance.
+constexpr std::string_view kHeroBarSprite = "Bar_FillGreen";
 constexpr double kRegenPeriod = 1;       // seconds
 constexpr double kHitFlashFor = 0.5;     // seconds
 constexpr double kExtraShotDelay = 0.1;  // seconds between the shots of a double or triple
@@ -49,6 +54,8 @@ void TQ_PlayerBase::PoolAwake() {
     _hPmask = Lumo::PoolMgr::GetPoolPre<Lumo::HPmask>(&GetNode(), false);
     if (_hPmask) {
         _hPmask->GetNode().SetLocalPosition(kHpBarPlace);
+        if (auto* bar = _hPmask->HpBar ? _hPmask->HpBar->Get<engine::Image>() : nullptr)
+            bar->SetSprite(GetWorld().GetAssets().FindSprite(kHeroBarSprite));
         _hPmask->Init();
     }
     _maxHp = _hp = TQ_CalculateInfo::CalculateHp();

@@ -1,12 +1,7 @@
 #include "battle/level/BattleLinks.h"
 
-#include "battle/camera/TQ_BgCtr.h"
-#include "battle/camera/TQ_CameraCtr.h"
-#include "battle/level/TQ_LevelCtr.h"
 #include "battle/level/TQ_LevelPages.h"
 #include "engine/core/world.h"
-#include "framework/feedback/HarmCtr.h"
-#include "framework/pool/PoolMgr.h"
 #include "framework/sound/MusicUtil.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
@@ -23,29 +18,23 @@ const TQ_ReadJsonMgr& Tables() {
 }
 
 TQ_LevelCtr& Level() {
-    return *Lumo::PoolMgr::GetPoolPre<TQ_LevelCtr>(nullptr, false);
+    return TQ_Mgr::Instance().LevelCtr();
 }
 
 TQ_BgCtr& Background() {
-    return *Lumo::PoolMgr::GetPoolPre<TQ_BgCtr>(nullptr, false);
+    return TQ_Mgr::Instance().BgCtr();
 }
 
 TQ_CameraCtr& Camera() {
-    return *Lumo::PoolMgr::GetPoolPre<TQ_CameraCtr>(nullptr, false);
+    return TQ_Mgr::Instance().CameraCtr();
 }
 
 Lumo::HarmCtr& DamageNumbers() {
-    return *Lumo::PoolMgr::GetPoolPre<Lumo::HarmCtr>(nullptr, false);
+    return TQ_Mgr::Instance().HarmCtr();
 }
 
 TQ_LevelPages& Pages() {
     return engine::Single<TQ_LevelPages>();
-}
-
-void StartBattle() {
-    Background().Init();
-    Level().Init();
-    Camera().Init();
 }
 
 bool MainWindowClear() {

@@ -18,16 +18,12 @@ namespace battle {
 
 TQ_SaveInfo& Save();
 const TQ_ReadJsonMgr& Tables();
-// The fight's controllers, each made from its template on first use.
+// The fight's controllers, the game manager's, each made from its template on first use.
 TQ_LevelCtr& Level();
 TQ_BgCtr& Background();
 TQ_CameraCtr& Camera();
 Lumo::HarmCtr& DamageNumbers();
 TQ_LevelPages& Pages();
-
-// Starts the fight as the game's last boot step does: the background, then the level (which takes
-// the hero and spawns the saved wave), then the camera, which keeps its offset from the hero.
-void StartBattle();
 
 // No page covers the main screen: the fight's coin sounds and interstitials wait for that.
 bool MainWindowClear();

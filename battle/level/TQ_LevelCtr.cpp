@@ -238,8 +238,10 @@ void TQ_LevelCtr::RequestInterstitial() {
 }
 
 void TQ_LevelCtr::BossFail() {
-    if (_isBossFail) return;
+    // A won run only waits for its popup: nothing can lose it any more.
+    if (_isBossFail || _run.phase == TQ_DungeonRun::Phase::Won) return;
     _isBossFail = true;
+    if (_isDungeon) _run.phase = TQ_DungeonRun::Phase::Losing;
     if (!_isDungeon) {
         _isFail = true;
         battle::Save().Wave = 0;
@@ -255,13 +257,8 @@ void TQ_LevelCtr::BossFail() {
 
 void TQ_LevelCtr::FinishLoss() {
     TQ_LevelPages& pages = battle::Pages();
-    if (_isDungeon && !LampReward.empty()) {
-        ClearEnemys();
-        RecoverLevel();
-        CallPage(pages.ShowLampReward);
-        Tasks().CheckTask(-1);
-    } else if (_isDungeon) {
-        ChallengeDungeonFail();
+    if (_isDungeon) {
+        FinishDungeonLoss();
     } else {
         ClearEnemys();
         CreateEnemy();
@@ -289,6 +286,7 @@ void TQ_LevelCtr::Rechallenge() {
 
 void TQ_LevelCtr::RecoverLevel() {
     _isDungeon = false;
+    _run = TQ_DungeonRun{};
     TQ_LevelPages& pages = battle::Pages();
     CallPage(pages.SetModeState, kLevelMode);
     CallPage(pages.EndCountDown);
@@ -297,13 +295,6 @@ void TQ_LevelCtr::RecoverLevel() {
     if (!_isFail) CallPage(pages.RefreshUI);
     HealHero();
     CallPage(pages.RefreshSkill, kSkillRearm);
-}
-
-void TQ_LevelCtr::ChallengeDungeonFail() {
-    ClearEnemys();
-    RecoverLevel();
-    CallPage(battle::Pages().ShowDungeonFailed);
-    if (TQ_PlayerBase* hero = _player.Get()) hero->SetIsPlayAnim(true, AnimState::walk);
 }
 
 void TQ_LevelCtr::ClearEnemys() {

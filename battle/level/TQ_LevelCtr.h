@@ -6,9 +6,11 @@
 #include <boost/describe.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/dungeon/TQ_DungeonRun.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "framework/pool/PoolBase.h"
@@ -17,6 +19,7 @@ namespace engine {
 class Node;
 }
 class TQ_EnemyBase;
+class TQ_MagicLampTrialBase;
 class TQ_PlayerBase;
 struct FieldStateConfigData;
 
@@ -41,8 +44,18 @@ public:
     void Rechallenge();
     // Back from a dungeon run to the level's saved wave.
     void RecoverLevel();
-    // A dungeon run ends without reward.
+    // Dungeon runs (battle/dungeon/TQ_LevelCtrDungeon.cpp). A run of the dungeon at its saved
+    // difficulty; refused, changing nothing, during a run or while a loss fades out.
+    bool ChallengeDungeon(DungeonType type);
+    // The run ends without reward: the time limit or the run-away button; nothing once it has ended.
     void ChallengeDungeonFail();
+    // A dungeon target has died.
+    void RemoveFeudalLord(TQ_EnemyBase& enemy);
+    void RemoveGoldMine(TQ_EnemyBase& enemy);
+    void RemoveGoblin(TQ_EnemyBase& enemy);
+    // The lamp's hit points ran out: the next difficulty and its chests; false at the last one.
+    bool UpgradeMagicLampTrial(TQ_MagicLampTrialBase& lamp);
+    const TQ_DungeonRun& Run() const { return _run; }
 
     TQ_PlayerBase* Player() const;
     // The live enemies of the current wave or dungeon round, in spawn order; the dead stay until
@@ -72,6 +85,21 @@ private:
     void RequestInterstitial();
     // The last part of a loss, once the screen has faded out.
     void FinishLoss();
+    void FinishDungeonLoss();
+    void LeaveDungeon();
+    void WinDungeon();
+    void CreateDungeonEnemy();
+    void CreateFeudalLord();
+    void CreateGoldMine();
+    void CreateGoblinVillage();
+    void CreateMagicLampTrial();
+    // A dungeon target of the run's first unit, dressed and in the list; nullptr when the tables
+    // cannot field it.
+    template <class T>
+    T* TakeDungeonTarget(const std::string& unitId, const std::string& hpPower, const std::string& atkPower,
+                         engine::Vec3 at, double skinScale, bool dressed,
+                         std::optional<float> fireRange = std::nullopt);
+    bool ForgetEnemy(TQ_EnemyBase& enemy);
 
     engine::Ref<TQ_PlayerBase> _player;
     std::vector<engine::Ref<TQ_EnemyBase>> _enemys;
@@ -80,4 +108,5 @@ private:
     bool _isDungeon = false;
     std::map<std::string, engine::Ref<engine::Node>, std::less<>> _enemyPres;
     bool _isBossFail = false;
+    TQ_DungeonRun _run;
 };

@@ -28,6 +28,9 @@ public:
     // A key the game listens to: only "Back" (Escape) for now.
     void BackPressed() { ++backPresses_; }
 
+    // What is waiting for the next frame, for systems that watch the pointers before the event
+    // system takes them (engine/touch).
+    const std::vector<PointerInput>& Queued() const { return queue_; }
     // Taken by the event system once a frame.
     std::vector<PointerInput> TakeQueued() { return std::exchange(queue_, {}); }
     int TakeBackPresses() { return std::exchange(backPresses_, 0); }

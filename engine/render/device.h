@@ -22,6 +22,12 @@ public:
     // The last drawn picture as RGBA8 rows top to bottom; false when it cannot be read.
     virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
     virtual Vec2 OutputSize() const = 0;
+
+    // Render targets (engine/render/render_target.h): textures that a list can be drawn into and that
+    // later lists draw from. A device without them makes none (0).
+    virtual TextureId CreateTarget(int /*width*/, int /*height*/) { return 0; }
+    // Clears the target to `clear` and draws the list into it, in the target's pixels.
+    virtual void DrawInto(TextureId /*target*/, const DrawList& /*list*/, Color /*clear*/) {}
 };
 
 }  // namespace engine

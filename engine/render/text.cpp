@@ -56,6 +56,13 @@ TextStyle Text::Style() const {
             lineSpacing, outlineWidth,    bestFit,       minSize, maxSize};
 }
 
+const FontLibrary* Text::Fonts() const {
+    TextSettings& settings = GetWorld().Single<TextSettings>();
+    if (font.empty()) return settings.Fonts();
+    Assets* assets = GetWorld().Config().assets;
+    return assets ? assets->Get<FontLibrary>(font) : nullptr;
+}
+
 Vec2 Text::Box() const {
     const RectTransform* rect = GetNode().Rect();
     return rect ? rect->Size() : Vec2{0, 0};
@@ -63,7 +70,7 @@ Vec2 Text::Box() const {
 
 const TextMesh& Text::Layout() {
     TextSettings& settings = GetWorld().Single<TextSettings>();
-    const FontLibrary* fonts = settings.Fonts();
+    const FontLibrary* fonts = Fonts();
     TextStyle style = Style();
     Vec2 box = Box();
     double scale = GetWorld().Single<RenderSystem>().PixelScale();
@@ -84,7 +91,7 @@ const TextMesh& Text::Layout() {
 
 Vec2 Text::PreferredSize() {
     TextSettings& settings = GetWorld().Single<TextSettings>();
-    const FontLibrary* fonts = settings.Fonts();
+    const FontLibrary* fonts = Fonts();
     if (!fonts) return {0, 0};
     TextStyle style = Style();
     style.bestFit = false;

@@ -51,6 +51,8 @@ public:
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 0;
+    // A folder of fonts in the content to draw this label with; empty: the world's.
+    std::string font;
 
     void SetText(std::string value) { text = std::move(value); }
     const std::string& GetText() const { return text; }
@@ -63,11 +65,12 @@ public:
 
     BOOST_DESCRIBE_CLASS(Text, (Graphic),
                          (text, fontSize, outlineColor, outlineWidth, horizontalAlign, verticalAlign, wrap,
-                          richText, lineSpacing, bestFit, minSize, maxSize),
+                          richText, lineSpacing, bestFit, minSize, maxSize, font),
                          (), ())
 
 private:
     TextStyle Style() const;
+    const FontLibrary* Fonts() const;
     Vec2 Box() const;
 
     TextMesh mesh_;

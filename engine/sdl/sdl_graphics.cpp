@@ -77,12 +77,20 @@ SDL_Texture* SdlGraphics::Resolve(TextureId texture) const {
     return found == textures_.end() ? white_ : found->second;
 }
 
-void SdlGraphics::Draw(const DrawList& list, Color background) {
-    const DriverAllocations driver;
+void SdlGraphics::Clear(Color background) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
     SDL_RenderClear(renderer_);
+}
+
+void SdlGraphics::Draw(const DrawList& list, Color background) {
+    const DriverAllocations driver;
+    Clear(background);
     lastDrawCalls_ = 0;
+    DrawBatches(list);
+}
+
+void SdlGraphics::DrawBatches(const DrawList& list) {
     const auto& vertices = list.Vertices();
     if (vertices.empty()) return;
     // Vertex has SDL_Vertex's layout: position, colour bytes, texture coordinates.
@@ -107,6 +115,35 @@ void SdlGraphics::Draw(const DrawList& list, Color background) {
         ++lastDrawCalls_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+TextureId SdlGraphics::CreateTarget(int width, int height) {
+    const DriverAllocations driver;
+    if (!SDL_RenderTargetSupported(renderer_) || width <= 0 || height <= 0) return 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        LogError(fmt::format("Cannot make a {}x{} render target: {}", width, height, SDL_GetError()));
+        return 0;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    TextureId id = nextId_++;
+    textures_[id] = texture;
+    return id;
+}
+
+void SdlGraphics::DrawInto(TextureId target, const DrawList& list, Color clear) {
+    const DriverAllocations driver;
+    auto found = textures_.find(target);
+    if (found == textures_.end()) return;
+    if (SDL_SetRenderTarget(renderer_, found->second) != 0) {
+        LogError(fmt::format("Cannot draw into a render target: {}", SDL_GetError()));
+        return;
+    }
+    Clear(clear);
+    DrawBatches(list);
+    SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void SdlGraphics::Present() {

@@ -29,12 +29,16 @@ public:
     // Reads the back buffer: call it after Draw and before Present.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     Vec2 OutputSize() const override;
+    TextureId CreateTarget(int width, int height) override;
+    void DrawInto(TextureId target, const DrawList& list, Color clear) override;
 
     // Batches sent in the last Draw.
     int LastDrawCalls() const { return lastDrawCalls_; }
 
 private:
     SDL_Texture* Resolve(TextureId texture) const;
+    void Clear(Color background);
+    void DrawBatches(const DrawList& list);
 
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;  // stands in for "no texture", so plain colour batches blend alike

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/core/input.h"
+#include "engine/render/sprite.h"
 #include "engine/sdl/driver_allocations.h"
+#include "engine/sdl/png_image.h"
 #include "engine/sdl/sdl_graphics.h"
 
 namespace engine {
@@ -207,6 +210,27 @@ Window::~Window() {
 
 GraphicsDevice& Window::Graphics() {
     return *graphics_;
+}
+
+bool Window::SetIcon(Assets& assets, std::string_view name) {
+    const Sprite* sprite = assets.FindSprite(name);
+    if (!sprite) return false;
+    const auto bytes = assets.ReadBytes("Atlases/" + sprite->atlas + ".png");
+    std::string error;
+    const auto page = bytes ? DecodePng(*bytes, error) : std::nullopt;
+    if (!page || sprite->x + sprite->width > page->width || sprite->y + sprite->height > page->height)
+        return false;
+    std::vector<std::uint8_t> pixels(std::size_t(sprite->width) * sprite->height * 4);
+    for (int row = 0; row < sprite->height; ++row) {
+        const auto* from = &page->pixels[(std::size_t(sprite->y + row) * page->width + sprite->x) * 4];
+        std::copy(from, from + sprite->width * 4, &pixels[std::size_t(row) * sprite->width * 4]);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), sprite->width, sprite->height,
+                                                              32, sprite->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
 }
 
 Vec2 Window::DrawableSize() const {

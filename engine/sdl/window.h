@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/frame_settings.h"
 #include "engine/core/math.h"
@@ -20,6 +21,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class Assets;
 class DrawList;
 class GraphicsDevice;
 class Input;
@@ -68,6 +70,8 @@ public:
 
     GraphicsDevice& Graphics();
     Vec2 DrawableSize() const;
+    // Shows a packaged sprite as the window's icon; false when it cannot be read.
+    bool SetIcon(Assets& assets, std::string_view sprite);
     // Runs until the window is closed, SIGTERM or Ctrl-C arrives, or the frame function says stop;
     // returns the process status (0).
     int Run(const WindowLoop& loop);

@@ -59,12 +59,16 @@ MusicUtil* MusicUtil::Instance() {
     return slot.instance.Get();
 }
 
+void MusicUtil::RegisterInstance() {
+    engine::Single<MusicSlot>().instance = this;
+}
+
 engine::AudioSource* MusicUtil::BgSource() const {
     return _bgSource.Get();
 }
 
 void MusicUtil::OnCreate() {
-    engine::Single<MusicSlot>().instance = this;
+    RegisterInstance();
     GetLocalData();
     getAllClip();
     CurrEffectPlayingSources.clear();
@@ -76,22 +80,22 @@ void MusicUtil::OnCreate() {
 
 void MusicUtil::GetLocalData() {
     engine::Prefs& prefs = engine::CurrentWorld().GetPrefs();
-    const std::string text = prefs.GetString(MusicKey);
+    const std::string text = prefs.GetString(SettingsKey());
     if (text.empty()) {
         MusicInfo = LocalMusicInfo{};
         SetLocalData();
         return;
     }
     if (!ReadSettings(text, MusicInfo)) {
-        engine::LogWarning(
-            fmt::format("The sound settings under {} could not be read; the defaults are used", MusicKey));
+        engine::LogWarning(fmt::format("The sound settings under {} could not be read; the defaults are used",
+                                       SettingsKey()));
         MusicInfo = LocalMusicInfo{};
         SetLocalData();
     }
 }
 
 void MusicUtil::SetLocalData() {
-    engine::CurrentWorld().GetPrefs().SetString(MusicKey, SettingsText(MusicInfo));
+    engine::CurrentWorld().GetPrefs().SetString(SettingsKey(), SettingsText(MusicInfo));
 }
 
 void MusicUtil::getAllClip() {

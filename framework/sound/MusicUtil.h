@@ -73,6 +73,9 @@ public:
 
 protected:
     void OnCreate() override;
+    // A twin manager with settings of its own (the services layer's) answers these two itself.
+    virtual std::string_view SettingsKey() const { return MusicKey; }
+    virtual void RegisterInstance();
     // Sources that have finished are disabled, and can be taken again.
     void Update() override;
 

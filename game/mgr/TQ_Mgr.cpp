@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/camera/TQ_BgCtr.h"
+#include "battle/camera/TQ_CameraCtr.h"
+#include "battle/level/TQ_LevelCtr.h"
 #include "engine/assets/assets.h"
 #include "engine/core/console.h"
 #include "engine/core/registry.h"
@@ -24,6 +27,7 @@
 #include "game/mgr/TQ_Seams.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
@@ -112,7 +116,10 @@ void TQ_Mgr::LoadInfo() {
 }
 
 void TQ_Mgr::LoadGame() {
-    CallSeam(Seams().startFight);
+    BgCtr().Init();
+    LevelCtr().Init();
+    // The camera keeps the offset from the hero that it finds here, so it starts after the level.
+    CameraCtr().Init();
     TaskCtr().Init();
     CallSeam(Seams().startTerritory);
     CallSeam(Seams().showMainPages);
@@ -286,6 +293,15 @@ T& TQ_Mgr::Controller(engine::Ref<T>& holder) {
     return *holder;
 }
 
+TQ_BgCtr& TQ_Mgr::BgCtr() {
+    return Controller(bgCtr);
+}
+TQ_LevelCtr& TQ_Mgr::LevelCtr() {
+    return Controller(levelCtr);
+}
+TQ_CameraCtr& TQ_Mgr::CameraCtr() {
+    return Controller(cameraCtr);
+}
 TQ_UpgradeCtr& TQ_Mgr::UpgradeCtr() {
     return Controller(upgradeCtr);
 }
@@ -294,6 +310,9 @@ TQ_UnlockCtr& TQ_Mgr::UnlockCtr() {
 }
 TQ_TaskCtr& TQ_Mgr::TaskCtr() {
     return Controller(taskCtr);
+}
+TQ_SummonCtr& TQ_Mgr::SummonCtr() {
+    return Controller(summonCtr);
 }
 Lumo::HarmCtr& TQ_Mgr::HarmCtr() {
     return Controller(harmCtr);

@@ -19,8 +19,12 @@
 #include "framework/manager/GameMgr.h"
 #include "framework/view/CostType.h"
 
+class TQ_BgCtr;
+class TQ_CameraCtr;
 class TQ_GameHost;
+class TQ_LevelCtr;
 class TQ_SaveInfo;
+class TQ_SummonCtr;
 class TQ_TaskCtr;
 class TQ_UnlockCtr;
 class TQ_UpgradeCtr;
@@ -55,8 +59,9 @@ public:
     // language from the device's country; then the saved language. Nothing when the record is
     // already made.
     void LoadInfo() override;
-    // Last boot step: the controllers and pages, the tutorial, the autosave, a research that ran
-    // meanwhile and the music.
+    // Last boot step: the background, level and camera controllers (the level makes the hero and the
+    // first wave), the task chain, the mine and hero controllers, the pages, the tutorial, the
+    // autosave, a research that ran meanwhile and the music.
     void LoadGame() override;
     void SetLoadUI(bool show) override;
     void SetProgres(float value) override;
@@ -79,9 +84,13 @@ public:
     // Gold or gem still in flight.
     std::string InFlight(Lumo::CostType costType) const;
 
+    TQ_BgCtr& BgCtr();
+    TQ_LevelCtr& LevelCtr();
+    TQ_CameraCtr& CameraCtr();
     TQ_UpgradeCtr& UpgradeCtr();
     TQ_UnlockCtr& UnlockCtr();
     TQ_TaskCtr& TaskCtr();
+    TQ_SummonCtr& SummonCtr();
     Lumo::HarmCtr& HarmCtr();
 
     // Test operations for a test panel; nothing in the game calls them.
@@ -117,9 +126,13 @@ private:
     T& Controller(engine::Ref<T>& holder);
 
     std::unique_ptr<TQ_GameHost> host_;
+    engine::Ref<TQ_BgCtr> bgCtr;
+    engine::Ref<TQ_LevelCtr> levelCtr;
+    engine::Ref<TQ_CameraCtr> cameraCtr;
     engine::Ref<TQ_UpgradeCtr> upgradeCtr;
     engine::Ref<TQ_UnlockCtr> unlockCtr;
     engine::Ref<TQ_TaskCtr> taskCtr;
+    engine::Ref<TQ_SummonCtr> summonCtr;
     engine::Ref<Lumo::HarmCtr> harmCtr;
     std::map<CreditId, Credit> _inFlight;
     CreditId _nextCredit = 1;

@@ -17,11 +17,9 @@ struct TQ_Seams {
     std::function<void(bool show)> showLoading;
     std::function<void(float fraction)> showLoadingProgress;
 
-    // The last boot step, in its order: the background, level and camera controllers (the level
-    // makes the hero and the first wave), then, after the task chain, the mine and hero controllers;
-    // the main page, battle HUD, upgrade panel and reward fly-in shown, and the shop, handbook, daily
-    // tasks and blessings refreshed; a tenth of a second later the tutorial.
-    std::function<void()> startFight;
+    // The last boot step, in its order, after the fight's controllers and the task chain: the mine
+    // and hero controllers; the main page, battle HUD, upgrade panel and reward fly-in shown, and the
+    // shop, handbook, daily tasks and blessings refreshed; a tenth of a second later the tutorial.
     std::function<void()> startTerritory;
     std::function<void()> showMainPages;
     std::function<void()> startGuide;

@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/tween/tween.h"
+#include "services/dormant/sound/MusicUtil.h"
 
 ENGINE_COMPONENT(Ruvo::UI::UITemplate);
 
@@ -18,6 +19,7 @@ void UITemplate::Start() {
     engine::Button* close = _colseBtn.Get();
     if (!close) return;
     close->onClick.AddListener([this] {
+        if (MusicUtil* sound = MusicUtil::Instance()) sound->PlayEffectMusic(kCloseSound, false);
         engine::Node* body = _all.Get();
         if (!body) return GetNode().SetActive(false);
         engine::tween::Scale(*body, kClosedScale, kScaleSeconds)

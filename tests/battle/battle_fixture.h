@@ -1,7 +1,8 @@
 #pragma once
-// The fight on the real tables and templates, in a world on a manual clock: the background, the level
-// (which takes the hero and spawns the saved wave) and the camera start as the game starts them.
-// The pages are replaced by a recorder of what the fight asked of them.
+// The fight on the real tables and templates, in a world on a manual clock. The manager's own boot is
+// held so that a test can set the record first; Start then runs the boot's last step, which starts
+// the background, the level (which takes the hero and spawns the saved wave) and the camera as the
+// game does. The pages are replaced by a recorder of what the fight asked of them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -59,6 +60,7 @@ protected:
         config.screenSize = screen;
         world_ = std::make_unique<engine::World>(config);
         world_->GetConsole().SetEcho(false);
+        TQ_Mgr::Instance().SetEnabled(false);
         TQ_Mgr::Instance().LoadInfo();
         SetStats({"10", "100", "1", "0", "2", "1", "0", "0"});
         EXPECT_TRUE(Lumo::PoolMgr::ReadPoolPre());
@@ -78,7 +80,7 @@ protected:
     void Start(int level = 0, int wave = 0) {
         Save().Level = level;
         Save().Wave = wave;
-        battle::StartBattle();
+        TQ_Mgr::Instance().LoadGame();
     }
 
     // The eight upgraded attributes that the stat formulas start from: attack, hit points, recovery,

@@ -69,6 +69,28 @@ bool HidePage(LaterPage page) {
     }
 }
 
+// At the start of play: the shop's free gems, the daily tasks' dot and the blessings that ran when
+// the game stopped.
+bool RefreshAtStart(LaterPage page) {
+    switch (page) {
+        case LaterPage::ShopUI: WithPage<TQ_ShopUI>([](TQ_ShopUI& shop) { shop.RefreshUI(); }); return true;
+        case LaterPage::DailyTaskUI:
+            WithPage<TQ_DailyTaskUI>([](TQ_DailyTaskUI& tasks) { tasks.ChangeUI(); });
+            return true;
+        case LaterPage::BlessingsUI:
+            WithPage<TQ_BlessingsUI>([](TQ_BlessingsUI& blessings) { blessings.CheckBlessings(); });
+            return true;
+        default: return false;
+    }
+}
+
+// A first boss win can finish the event's level tasks.
+bool SetLock(LaterPage page) {
+    if (page != LaterPage::DailyTask_7) return false;
+    WithPage<TQ_DailyTask_7>([](TQ_DailyTask_7& event) { event.ChangeUI(); });
+    return true;
+}
+
 bool SignInHasDaysLeft() {
     auto* page = Lumo::ViewMgr::GetViewPage<TQ_DailyUI>();
     return page && page->IsShow();
@@ -94,13 +116,6 @@ void ConnectSeams() {
         WithPage<TQ_DailyTaskUI>([](TQ_DailyTaskUI& page) { page.ChangeUI(); });
         WithPage<TQ_DailyTask_7>([](TQ_DailyTask_7& page) { page.SetDayLock(); });
         WithPage<TQ_ShopUI>([](TQ_ShopUI& page) { page.RefreshUI(); });
-    });
-    // At the start of play, after the battle screen: the shop's free gems, the daily tasks' dot and
-    // the blessings that ran when the game stopped.
-    After(seams.showMainPages, [] {
-        WithPage<TQ_ShopUI>([](TQ_ShopUI& page) { page.RefreshUI(); });
-        WithPage<TQ_DailyTaskUI>([](TQ_DailyTaskUI& page) { page.ChangeUI(); });
-        WithPage<TQ_BlessingsUI>([](TQ_BlessingsUI& page) { page.CheckBlessings(); });
     });
     guide::ConnectSeams();
 }

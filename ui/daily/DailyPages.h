@@ -12,6 +12,9 @@ namespace daily {
 // Shows one of these pages (with its argument when given); false for a page that is not one of them.
 bool ShowPage(LaterPage page, std::optional<std::any> argument = std::nullopt);
 bool HidePage(LaterPage page);
+// Redraws one of these pages at the start of play, or after the locks changed; false for another page.
+bool RefreshAtStart(LaterPage page);
+bool SetLock(LaterPage page);
 // The sign-in: whether days are left to sign, and whether one can be signed now.
 bool SignInHasDaysLeft();
 bool SignInCanSign();

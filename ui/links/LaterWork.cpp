@@ -9,6 +9,11 @@
 #include "engine/core/world.h"
 #include "ui/daily/DailyPages.h"
 #include "ui/guide/GuideLinks.h"
+#include "framework/view/ViewMgr.h"
+#include "ui/dungeon/TQ_OtherUI.h"
+#include "ui/handbook/TQ_CollectionUI.h"
+#include "ui/summon/TQ_SummonUI.h"
+#include "ui/territory/TQ_TerritoryUI.h"
 
 namespace {
 
@@ -51,6 +56,13 @@ std::string_view PageName(LaterPage page) {
 // Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
     if (daily::ShowPage(page)) return;
+    switch (page) {
+        case LaterPage::SummonUI: Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>(); return;
+        case LaterPage::OtherUI: Lumo::ViewMgr::ShowViewPage<TQ_OtherUI>(); return;
+        case LaterPage::TerritoryUI: Lumo::ViewMgr::ShowViewPage<TQ_TerritoryUI>(); return;
+        case LaterPage::CollectionUI: Lumo::ViewMgr::ShowViewPage<TQ_CollectionUI>(); return;
+        default: break;
+    }
     SayMissing(PageName(page));
 }
 
@@ -61,7 +73,34 @@ void ShowPage(LaterPage page, std::any argument) {
 
 void HidePage(LaterPage page) {
     if (daily::HidePage(page)) return;
+    switch (page) {
+        case LaterPage::SummonUI: Lumo::ViewMgr::HideViewPage<TQ_SummonUI>(); return;
+        case LaterPage::OtherUI: Lumo::ViewMgr::HideViewPage<TQ_OtherUI>(); return;
+        case LaterPage::TerritoryUI: Lumo::ViewMgr::HideViewPage<TQ_TerritoryUI>(); return;
+        case LaterPage::CollectionUI: Lumo::ViewMgr::HideViewPage<TQ_CollectionUI>(); return;
+        default: break;
+    }
     SayMissing(PageName(page));
+}
+
+// Each page's feature replaces its line here with its SetLock.
+void SetLock(LaterPage page) {
+    if (daily::SetLock(page)) return;
+    SayMissing(PageName(page));
+}
+
+// Each page's feature replaces its line here with its refresh.
+void RefreshAtStart(LaterPage page) {
+    if (daily::RefreshAtStart(page)) return;
+    SayMissing(PageName(page));
+}
+
+void OpenLampChests() {
+    SayMissing(PageName(LaterPage::OtherUI));
+}
+
+void ReopenDungeonDetail() {
+    SayMissing(PageName(LaterPage::OtherUI));
 }
 
 void RefreshCurrencyRedDots(int) {
@@ -78,10 +117,6 @@ void SetTerritoryGuide(int) {
 
 void ChargeGuide(int) {
     guide::ChargeGuide();
-}
-
-void CastSkill(int) {
-    SayMissing("TQ_SkillBase");
 }
 
 bool SignInHasDaysLeft() {

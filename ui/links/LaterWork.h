@@ -31,6 +31,17 @@ std::string_view PageName(LaterPage page);
 void ShowPage(LaterPage page);
 void ShowPage(LaterPage page, std::any argument);
 void HidePage(LaterPage page);
+// Re-evaluates the page's locks after a boss win or a claimed task (the seven-day event redraws
+// itself, its ChangeUI).
+void SetLock(LaterPage page);
+// The boot's refresh of a page that it makes hidden: the shop's RefreshUI, the handbook's Init, the
+// daily tasks' ChangeUI, the blessings' CheckBlessings.
+void RefreshAtStart(LaterPage page);
+
+// The dungeon page: the lamp trial's chests after a lost run with chests (its OpenReward2UI), and
+// the dungeon's detail popup again after a run that ends without reward.
+void OpenLampChests();
+void ReopenDungeonDetail();
 
 // The red-dot controller: the dots of the hero-point and ore currencies (Lumo::CostType order), and
 // of the summon kinds (equip 0, skill 1, partner 2).
@@ -41,9 +52,6 @@ void RefreshSummonRedDots(int summonType);
 void SetTerritoryGuide(int step);
 // The main chain re-checks its current step.
 void ChargeGuide(int step);
-
-// The equipped skills: casts the skill of a record index from the hero.
-void CastSkill(int skillIndex);
 
 // The seven-day sign-in page: whether days are left to sign, and whether one can be signed now.
 bool SignInHasDaysLeft();

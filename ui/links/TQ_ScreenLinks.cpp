@@ -11,10 +11,13 @@
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
 #include "ui/daily/DailyPages.h"
+#include "services/ad/Morvel.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
 #include "ui/hud/TQ_LevelUI.h"
 #include "ui/hud/TQ_TaskUI.h"
+#include "ui/items/TQ_ItemPages.h"
+#include "ui/links/LaterWork.h"
 #include "ui/links/UiCalls.h"
 #include "ui/load/TQ_LoadUI.h"
 #include "ui/main/TQ_HeroUI.h"
@@ -28,22 +31,55 @@ namespace {
 
 constexpr float kRewardChipScale = 0.5f;
 constexpr engine::Vec3 kToCounter{0, 0, 0};
+// A boss win and a loss ask for the same interstitial placement.
+constexpr std::string_view kInterstitialScene = "GamePlay";
+constexpr std::string_view kInterstitialPosition = "BossWin";
 
 template <class Page, class Action>
 void WithPage(Action action) {
     if (Page* page = Lumo::ViewMgr::GetViewPage<Page>()) action(*page);
 }
 
-// The locks of the battle screen that a claimed task may open.
-void RefreshTaskLocks() {
+void RefreshMainLock() {
     WithPage<TQ_MainUI>([](TQ_MainUI& page) { page.SetLock(); });
+}
+
+void RefreshHeroLock() {
     WithPage<TQ_HeroUI>([](TQ_HeroUI& page) { page.SetLock(); });
 }
 
-// A first boss win may open those and the upgrade panel's shortcuts.
+// Every lock that a claimed task may open, in the order the task chain refreshes them; the summon
+// page follows both lock refreshes on its own (item_pages::FollowGameEvents).
+void RefreshTaskLocks() {
+    later::SetLock(LaterPage::InfoUI);
+    RefreshMainLock();
+    later::SetLock(LaterPage::SkillUI);
+    later::SetLock(LaterPage::PetUI);
+    later::SetLock(LaterPage::OtherUI);
+    RefreshHeroLock();
+}
+
+// Every lock that the first win over a boss may open.
 void RefreshBossLocks() {
-    RefreshTaskLocks();
+    RefreshMainLock();
+    later::SetLock(LaterPage::SkillUI);
+    later::SetLock(LaterPage::PetUI);
+    later::SetLock(LaterPage::OtherUI);
+    RefreshHeroLock();
+    later::SetLock(LaterPage::DailyTask_7);
     WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.SetLock(); });
+}
+
+// The level's HUD takes the dungeon's place.
+void BackFromDungeon() {
+    Lumo::ViewMgr::HideViewPage<TQ_DungeonUI>();
+    Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>();
+}
+
+// The advertisement service decides whether one is shown; its close has nothing to do here.
+void ShowBossInterstitial() {
+    if (auto& ad = Ruvo::Ad::Morvel::Instance().ad)
+        ad->ShowAd(kInterstitialScene, kInterstitialPosition, [] {});
 }
 
 void FlyGold(const std::string& gold, engine::Vec3 from) {
@@ -67,6 +103,7 @@ void TQ_ScreenLinks::OnCreate() {
     ConnectGameSeams();
     ConnectFightLinks();
     daily::ConnectSeams();
+    item_pages::FollowGameEvents();
 }
 
 void TQ_ScreenLinks::ShowBattleScreen() {
@@ -74,6 +111,10 @@ void TQ_ScreenLinks::ShowBattleScreen() {
     Lumo::ViewMgr::ShowViewPage<TQ_LevelUI>();
     Lumo::ViewMgr::ShowViewPage<TQ_UpgradeUI>();
     Lumo::ViewMgr::ShowViewPage<TQ_ChipAnimUI>();
+    later::RefreshAtStart(LaterPage::ShopUI);
+    item_pages::RefreshHandbook();
+    later::RefreshAtStart(LaterPage::DailyTaskUI);
+    later::RefreshAtStart(LaterPage::BlessingsUI);
 }
 
 void TQ_ScreenLinks::ConnectGameSeams() {
@@ -88,8 +129,6 @@ void TQ_ScreenLinks::ConnectGameSeams() {
     seams.showLoadingProgress = [](float value) {
         WithPage<TQ_LoadUI>([&](TQ_LoadUI& page) { page.SetFill(value); });
     };
-    // The fight starts here unless it connects its own start.
-    if (!seams.startFight) seams.startFight = [] { battle::StartBattle(); };
     seams.showMainPages = ShowBattleScreen;
     seams.refreshUpgradePanel = [] { WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.RefreshUI(); }); };
     seams.showSevenDayButton = [](bool shown) {
@@ -131,10 +170,14 @@ void TQ_ScreenLinks::ConnectFightLinks() {
     pages.ClaimGold = FlyGold;
     pages.RefreshLocks = RefreshBossLocks;
     pages.ShowTip = [](std::string_view key) { ui::ShowTip(key); };
-    // The dungeon page's popups that follow these come with the dungeon page.
+    pages.ShowBossInterstitial = ShowBossInterstitial;
     pages.ShowDungeonFailed = [] {
-        Lumo::ViewMgr::HideViewPage<TQ_DungeonUI>();
-        Lumo::ViewMgr::ShowViewPage<TQ_TaskUI>();
+        BackFromDungeon();
+        later::ReopenDungeonDetail();
     };
-    pages.ShowLampReward = pages.ShowDungeonFailed;
+    pages.ShowLampReward = [] {
+        BackFromDungeon();
+        later::OpenLampChests();
+        later::SetLock(LaterPage::DailyTask_7);
+    };
 }

@@ -41,10 +41,8 @@ void TQ_UpgradeUI::PoolAwake() {
     ViewPage::PoolAwake();
     _info = &ui::Save();
     MakeRows();
-    FindSkillParts();
+    PlaceSkillBar();
     BindShortcuts();
-    RefreshSkillUI();
-    RefreshAutoSkill();
     RefreshCombatText();
     RefreshDailyUI();
     SetPlacementTime();

@@ -38,9 +38,8 @@ public:
     engine::Ref<engine::Text> PlacementTime;
     std::vector<engine::Ref<engine::Image>> LockBlessings;
     engine::Ref<engine::Image> Mask;
-    engine::Ref<engine::Button> AutoSkill;
-    engine::Ref<engine::Text> AutoSkillText;
-    std::vector<engine::Ref<engine::Button>> Skills;
+    // Where the skill bar (TQ_SkillBar) sits.
+    engine::Ref<engine::Node> SkillBar;
     engine::Ref<engine::Text> CombatText;
     engine::Ref<engine::Node> Content;
 
@@ -53,12 +52,12 @@ public:
     void SetLock();
     TQ_UpgradeItem* GetUpgradeItem(int index) const;
 
-    // The skill bar: each slot's look (open, equipped or locked) and the auto-cast switch.
+    // The skill bar's: each slot's look (open, equipped or locked) and the auto-cast switch.
     void RefreshSkillUI();
     void RefreshAutoSkill();
-    // Casts the skill of a slot after a delay, once the equipped skills are in the game.
+    // Casts the skill of a slot after a delay.
     void SkillListener(int index, float delay);
-    // Every slot back to ready, and auto-cast re-armed after `time` seconds.
+    // Every skill taken back, every slot ready, and auto-cast re-armed after `time` seconds.
     void RefreshSkill(float time);
 
     // The idle reward's five-minute countdown.
@@ -72,21 +71,18 @@ public:
     BOOST_DESCRIBE_CLASS(TQ_UpgradeUI, (Lumo::ViewPage),
                          (Fly, Daily, DailyTask, DailyTask_7, BlessingsBtn, ShopBtn, PlacementBtn, Collection,
                           RedDotDaily, RedDotDailyTask, RedDotDailyTask_7, RedDotBlessingsBtn, RedShop,
-                          RedPlacement, RedCollection, PlacementTime, LockBlessings, Mask, AutoSkill,
-                          AutoSkillText, Skills, CombatText, Content),
+                          RedPlacement, RedCollection, PlacementTime, LockBlessings, Mask, SkillBar,
+                          CombatText, Content),
                          (), ())
 
 private:
     void MakeRows();
-    void FindSkillParts();
+    void PlaceSkillBar();
     void BindShortcuts();
     void OpenIdleReward();
     void CountDown();
     void ShowPlacementTime();
-    void BindSkillSlot(int index);
 
-    std::vector<engine::Ref<engine::Image>> _skillIcons, _skillcds;
-    std::vector<engine::Ref<engine::Node>> _skillUses;
     std::vector<engine::Ref<TQ_UpgradeItem>> _items;
     engine::TimeSpan _second = engine::TimeSpan::FromSeconds(1);
     bool _isSetPlacementTime = false;

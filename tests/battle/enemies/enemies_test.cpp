@@ -2,11 +2,14 @@
 #include "battle/battle_fixture.h"
 #include "battle/enemies/TQ_BossBase.h"
 #include "engine/skeleton/skeleton_player.h"
+#include "framework/feedback/HPmask.h"
 
 namespace battle::testing {
 namespace {
 
 using EnemyUnits = BattleTest;
+
+constexpr int kBossWave = 4;
 
 TEST_F(EnemyUnits, AnEnemyStopsAtTenTimesItsRangeAndFightsInMeleeBelowFour) {
     Stat(kAttack) = "0";  // the hero's shots do nothing here
@@ -29,6 +32,29 @@ TEST_F(EnemyUnits, AnEnemyStopsAtTenTimesItsRangeAndFightsInMeleeBelowFour) {
         EXPECT_NE(Hero().Hp(), Hero().MaxHp()) << "range " << c.range;
         bool shot = world().SceneRoot().Find("TQ_EnemyWeapon") != nullptr;
         EXPECT_EQ(shot, !c.melee) << "range " << c.range;
+    }
+}
+
+// Skins differ in height, and a pooled enemy wears another skin in its next life: its bar must move
+// to the mark of the skin it wears now.
+TEST_F(EnemyUnits, TheBarRidesOverTheHeadOfTheSkinWornInEachLife) {
+    Start();
+    for (const auto& skin : Level().EnemyPres) {
+        const engine::Node* mark = skin->Find("HpBarMark");
+        ASSERT_NE(mark, nullptr) << skin->Name() << " marks no place for its bar";
+        EXPECT_GT(mark->LocalPosition().y, 0) << skin->Name();
+    }
+    for (int wave = 0; wave <= kBossWave; ++wave) {
+        for (TQ_EnemyBase* enemy : Alive()) {
+            const engine::Node* mark = nullptr;  // on the skin worn now; a given-back one stays inside
+            for (const engine::Node* child : enemy->GetNode().Children())
+                if (child->ActiveSelf() && child->Find("HpBarMark")) mark = child->Find("HpBarMark");
+            const auto* bar = enemy->GetNode().GetInChildren<Lumo::HPmask>(true);
+            ASSERT_TRUE(mark && bar);
+            EXPECT_NEAR(bar->GetNode().Position().y, mark->Position().y, 1e-6) << "wave " << wave;
+        }
+        KillWave();
+        Run(1);
     }
 }
 

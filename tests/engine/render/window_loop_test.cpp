@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/core/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/sdl/window.h"
@@ -115,6 +116,33 @@ TEST_F(WindowLoopTest, SigtermClosesTheWindowWithZero) {
                                }});
     EXPECT_EQ(status, 0);
     EXPECT_EQ(frames, 2);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(WindowLoopTest, MinimisingPausesAndTheIconComesFromThePackagedSprite) {
+    std::vector<bool> pauses;
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_Event restored = minimised;
+    restored.window.event = SDL_WINDOWEVENT_RESTORED;
+    Push(minimised);
+    Push(minimised);
+    Push(restored);
+    int frames = 0;
+    EXPECT_EQ(window_->Run({.frame = [&](double) { return ++frames < 3; },
+                            .paused = [&](bool paused) { pauses.push_back(paused); }}),
+              0);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+
+    Assets assets(CONTENT_DIR);
+    EXPECT_TRUE(window_->SetIcon(assets, "AppIcon"));
+    EXPECT_FALSE(window_->SetIcon(assets, "NoSuchSprite"));
 }
 
 }  // namespace

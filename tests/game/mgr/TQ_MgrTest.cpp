@@ -10,6 +10,8 @@
 
 #include <boost/json.hpp>
 
+#include "battle/camera/TQ_CameraCtr.h"
+#include "battle/level/TQ_LevelCtr.h"
 #include "engine/render/text.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/manager/GameHost.h"
@@ -56,8 +58,13 @@ TEST_F(MgrTest, TheBootReportsToTheLoadingPageAndStartsPlayInOrder) {
     std::vector<float> progress;
     seams().showLoading = [&](bool show) { calls.push_back(show ? "show loading" : "hide loading"); };
     seams().showLoadingProgress = [&](float fraction) { progress.push_back(fraction); };
-    seams().startFight = [&] { calls.push_back("fight"); };
-    seams().showTaskBar = [&] { calls.push_back("task bar"); };
+    // The task chain starts once the fight has its hero, its first wave and a camera on them.
+    seams().showTaskBar = [&] {
+        const TQ_LevelCtr& level = mgr().LevelCtr();
+        if (level.Player() && !level.Enemys().empty() && mgr().CameraCtr().SlidingCamera())
+            calls.push_back("fight");
+        calls.push_back("task bar");
+    };
     seams().startTerritory = [&] { calls.push_back("territory"); };
     seams().showMainPages = [&] { calls.push_back("pages"); };
     seams().startGuide = [&] { calls.push_back("guide"); };

@@ -15,6 +15,8 @@ namespace daily_test {
 inline constexpr const char* kUnlockBosses[] = {"1000085", "1000125", "1000155", "1000205", "1000255"};
 inline constexpr int kPastTheTutorial = 60;  // a main task after the tutorial's chains
 inline constexpr double kFlight = 2;         // s by which every reward chip has landed
+// Past the shop's level and before the levels whose fights are followed by interstitials.
+inline constexpr int kLevel = 6;
 
 class DailyTest : public screen_test::ScreenTest {
 protected:
@@ -24,7 +26,7 @@ protected:
         ScreenTest::SetUp();
         TQ_SaveInfo& info = Save();
         for (const char* boss : kUnlockBosses) info.BossFinish.emplace_back(boss);
-        info.Level = 30;
+        info.Level = kLevel;
         info.TaskIndex = kPastTheTutorial;
         info.TerritoryGuideIndex = -1;
         info.StudyGuideIndex = -1;

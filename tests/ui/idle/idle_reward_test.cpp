@@ -32,6 +32,13 @@ protected:
         for (double t = 0; t < seconds; t += 0.25) game.Step(0.25);
     }
     std::string Gold() { return Save().Gold; }
+    // The gold went up by `amount` once, give or take what the fight earned meanwhile (far less).
+    bool PaidOnce(const std::string& before, const std::string& amount) {
+        const std::string once = Lumo::GameTool::AdditionString(before, amount, 1);
+        const std::string twice = Lumo::GameTool::AdditionString(once, amount, 1);
+        return Lumo::GameTool::IsOrReduceStrings(Gold(), once) &&
+               !Lumo::GameTool::IsOrReduceStrings(Gold(), twice);
+    }
     std::string Times(const std::string& cost, const char* multiple) {
         return Lumo::GameTool::ProductString(cost, multiple);
     }
@@ -61,7 +68,7 @@ TEST_F(IdleRewardTest, TheIdleRewardComesEveryFiveMinutesAndPaysOnce) {
     }
     game.Step(1.0 / 30);
     game.Run(kFlight);
-    EXPECT_EQ(Gold(), Lumo::GameTool::AdditionString(before, Times(highest, "2"), 1));
+    EXPECT_TRUE(PaidOnce(before, Times(highest, "2"))) << Gold();
     EXPECT_EQ(granted, std::vector<int>{3}) << "the chips are granted once";
     EXPECT_EQ(Save().DailyTask_7["earn_placement_rewards0"], 1);
     EXPECT_GT(Save().PlacementTime.TotalSeconds(), kIdleSeconds - 5) << "a new countdown";
@@ -89,7 +96,7 @@ TEST_F(IdleRewardTest, TheExtraOfferCanBeDeclinedComesBackTheSameAndIsTakenOnce)
     ASSERT_TRUE(game.Tap("TQ_ExtraAwardUI/Popup/AdBtn"));
     ASSERT_TRUE(WatchAd());
     game.Run(kFlight);
-    EXPECT_EQ(Gold(), Lumo::GameTool::AdditionString(before, offer, 1));
+    EXPECT_TRUE(PaidOnce(before, offer)) << Gold();
     EXPECT_EQ(granted, std::vector<int>{10});
     EXPECT_FALSE(PageOf<TQ_PlacementUI>().AdBtn->IsInteractable()) << "one extra offer for each idle offer";
     ASSERT_TRUE(game.Tap("TQ_PlacementUI/Popup/YesBtn"));
@@ -130,7 +137,7 @@ TEST_F(IdleRewardTest, TheBonusBoxDriftsAfterItsWaitAndPaysForAWatchedAdvertisem
     if (box.Type() == TQ_FlyBoxUI::kGemLook) {
         EXPECT_EQ(Gems(), GemsPlus(gems, value));
     } else {
-        EXPECT_EQ(Gold(), Lumo::GameTool::AdditionString(gold, value, 1));
+        EXPECT_TRUE(PaidOnce(gold, value)) << Gold();
     }
     EXPECT_EQ(Save().DailyTask_7["open_fly_box0"], 1);
 }

@@ -1,0 +1,208 @@
+// The gold mine, the goblin village and the lamp trial played by taps: entered with a key or an
+// advertisement, won, run away from, timed out and lost; the level the hero left is the level it
+// comes back to.
+#include "engine/render/text.h"
+#include "framework/tool/GameTool.h"
+#include "game/save/TableText.h"
+#include "game/tables/TQ_ReadJsonMgr.h"
+#include "platform/local/house_ad_card.h"
+#include "ui/dungeon/dungeon_fixture.h"
+
+namespace {
+
+constexpr int kGoldMine = 1;
+constexpr int kGoblinVillage = 2;
+constexpr int kMagicLamp = 3;
+constexpr int kGoblinRounds = 5;
+constexpr int kLampLevelsPassed = 3;
+constexpr double kLossFade = 2;  // seconds: the loss fades out before the run is left
+constexpr double kAdWaitReady = 1;
+
+class DungeonRunsTest : public dungeon_test::DungeonTest {
+protected:
+    struct LevelAsLeft {
+        int level, wave;
+    };
+    LevelAsLeft Left() { return {Save().Level, Save().Wave}; }
+    void ExpectBackAt(const LevelAsLeft& left) {
+        EXPECT_FALSE(Level().IsDungeon());
+        EXPECT_EQ(Save().Level, left.level);
+        EXPECT_EQ(Save().Wave, left.wave);
+        EXPECT_TRUE(Shown("TQ_TaskUI")) << "the task bar is back";
+    }
+    const ZonesAttPowerConfigData& Zone(int difficulty) {
+        return engine::Single<TQ_ReadJsonMgr>().zonesAttPowerConfigDatas.at(difficulty);
+    }
+    double TimeLimit(int dungeon) {
+        return engine::Single<TQ_ReadJsonMgr>().dungeonConfigDatas.at(dungeon).front().LastTime;
+    }
+    std::string TextOf(std::string_view name) {
+        engine::Node* node = game.Find(name);
+        const engine::Text* label = node ? node->Get<engine::Text>() : nullptr;
+        return label ? label->GetText() : std::string();
+    }
+    // The hero is healed after every blow, so that the clock and nothing else ends the run.
+    void OutlastTheClock(int dungeon) {
+        constexpr double kHealEvery = 0.05;  // seconds
+        for (double time = 0; time <= TimeLimit(dungeon) + 1; time += kHealEvery) {
+            if (TQ_PlayerBase* hero = Level().Player()) hero->AddHp(hero->MaxHp());
+            game.Run(kHealEvery);
+        }
+    }
+    void CloseDungeonPage() {
+        if (Shown("OpenClose")) {
+            EXPECT_TRUE(game.Tap("OpenClose"));
+        }
+        if (Shown("OtherClose")) {
+            EXPECT_TRUE(game.Tap("OtherClose"));
+        }
+        game.Run(0.6);
+    }
+    // Watches the house advertisement for `seconds` and closes it.
+    void WatchAd(double seconds) {
+        game.Run(kAdWaitReady);
+        ASSERT_TRUE(Shown("HouseAdCard"));
+        game.Run(seconds);
+        ASSERT_TRUE(game.Tap("HouseAdCard/CloseBtn"));
+        game.Run(0.5);
+    }
+};
+
+TEST_F(DungeonRunsTest, TheGoldMineWonPaysItsGoldAtYesAndTheLevelResumes) {
+    Save().DungeonIndex[kGoldMine] = 1;
+    Save().DungeonLevel[kGoldMine] = 1;
+    const LevelAsLeft left = Left();
+    const std::string gold = Save().Gold;
+    Enter(kGoldMine);
+    ASSERT_TRUE(Level().IsDungeon());
+    EXPECT_TRUE(Shown("TQ_DungeonUI"));
+    KillTargets();
+    game.Run(1);
+    EXPECT_EQ(Save().KeyCount[kGoldMine], 1) << "the entry is spent at the win";
+    EXPECT_EQ(std::string(Save().Gold), gold) << "the gold is paid at Yes";
+    ASSERT_TRUE(game.Tap("RewardYesBtn"));
+    game.Run(0.5);
+    EXPECT_EQ(std::string(Save().Gold), Lumo::GameTool::AdditionString(gold, Zone(1).GoldReward.at(1), 1));
+    ExpectBackAt(left);
+}
+
+TEST_F(DungeonRunsTest, FiveGoblinRoundsWithTheirHousePayCrystals) {
+    const LevelAsLeft left = Left();
+    const int crystals = Save().ExpCrystal;
+    Enter(kGoblinVillage);
+    ASSERT_TRUE(Level().IsDungeon());
+    for (int round = 0; round < kGoblinRounds; ++round) {
+        ASSERT_EQ(Level().Run().phase, TQ_DungeonRun::Phase::Fighting) << "round " << round;
+        KillTargets();
+        game.Run(0.2);
+    }
+    EXPECT_EQ(Level().Run().phase, TQ_DungeonRun::Phase::Won);
+    EXPECT_EQ(Save().ExpCrystal, crystals + table_text::ToInt(Zone(0).VillageReward.at(1)));
+    ASSERT_TRUE(game.Tap("RewardYesBtn"));
+    game.Run(0.5);
+    EXPECT_EQ(Save().KeyCount[kGoblinVillage], 1);
+    ExpectBackAt(left);
+}
+
+// Three levels passed, then the hero falls: the chests collected are opened and paid, hoes for the
+// plain ones and chips for the rest, and the key goes.
+TEST_F(DungeonRunsTest, TheLampTrialPaysItsChestsWhenTheHeroFalls) {
+    const LevelAsLeft left = Left();
+    const int hoes = Save().HoeCount;
+    Enter(kMagicLamp);
+    ASSERT_TRUE(Level().IsDungeon());
+    EXPECT_EQ(Level().Run().difficulty, 0) << "every trial starts at the first difficulty";
+    for (int passed = 0; passed < kLampLevelsPassed; ++passed) {
+        KillTargets();
+        game.Run(0.2);
+    }
+    EXPECT_EQ(Save().DungeonIndex[kMagicLamp], kLampLevelsPassed);
+    const std::size_t chests = Level().LampReward.size();
+    ASSERT_GT(chests, 0u);
+    EXPECT_EQ(Save().LampRewardCount, static_cast<int>(chests));
+    KillHero();
+    game.Run(kLossFade);
+    ASSERT_TRUE(Shown("Reward2YesBtn"));
+    EXPECT_EQ(TextOf("Chest2Count"), std::to_string(chests));
+    EXPECT_GE(Save().HoeCount, hoes);
+    EXPECT_EQ(Save().KeyCount[kMagicLamp], 1);
+    ASSERT_TRUE(game.Tap("Reward2YesBtn"));
+    game.Run(0.5);
+    ExpectBackAt(left);
+}
+
+// Running away, the clock running out and the hero's death end a run with nothing paid or spent;
+// a lamp trial run away from with chests in hand pays none of them.
+TEST_F(DungeonRunsTest, EveryOtherEndingPaysAndSpendsNothing) {
+    enum class Ending { RunAway, Time, Death };
+    struct Case {
+        int dungeon;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {kGoldMine, Ending::RunAway},      {kGoldMine, Ending::Time},      {kGoldMine, Ending::Death},
+        {kGoblinVillage, Ending::RunAway}, {kGoblinVillage, Ending::Time}, {kGoblinVillage, Ending::Death},
+        {kMagicLamp, Ending::RunAway},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "dungeon " << c.dungeon << " ending " << static_cast<int>(c.ending));
+        const LevelAsLeft left = Left();
+        const int crystals = Save().ExpCrystal;
+        const int hoes = Save().HoeCount;
+        const int keys = Save().KeyCount[c.dungeon];
+        Enter(c.dungeon);
+        ASSERT_TRUE(Level().IsDungeon());
+        if (c.dungeon == kMagicLamp) KillTargets();  // a chest or more in hand
+        switch (c.ending) {
+            case Ending::RunAway: ASSERT_TRUE(game.Tap("runAwayBtn")); break;
+            case Ending::Time: OutlastTheClock(c.dungeon); break;
+            case Ending::Death:
+                KillHero();
+                game.Run(kLossFade);
+                break;
+        }
+        ExpectBackAt(left);
+        EXPECT_FALSE(Shown("RewardYesBtn")) << "no reward";
+        EXPECT_EQ(Save().KeyCount[c.dungeon], keys);
+        EXPECT_EQ(Save().ExpCrystal, crystals);
+        EXPECT_EQ(Save().HoeCount, hoes);
+        game.Run(kLossFade);
+        EXPECT_FALSE(Shown("Reward2YesBtn"));
+        // The dungeon's popup opens again over the page; it is closed before the next case.
+        CloseDungeonPage();
+    }
+}
+
+// With no key left an entry is an advertisement: watched to its end it starts the run and spends one
+// of the day's advertisements at the win; skipped, nothing starts and nothing is spent.
+TEST_F(DungeonRunsTest, AnAdvertisementEntersWhenWatchedAndNotWhenSkipped) {
+    for (int dungeon : {kGoldMine, kGoblinVillage, kMagicLamp}) {
+        SCOPED_TRACE(testing::Message() << "dungeon " << dungeon);
+        Save().KeyCount[dungeon] = 0;
+        OpenDungeon(dungeon);
+        ASSERT_TRUE(game.Tap("EntrancesBtn"));
+        WatchAd(1);
+        EXPECT_FALSE(Level().IsDungeon()) << "a skipped advertisement enters nothing";
+        EXPECT_EQ(Save().AdCount[dungeon], 2);
+        ASSERT_TRUE(game.Tap("EntrancesBtn"));
+        WatchAd(platform::HouseAdCard::kRewardSeconds + 0.2);
+        ASSERT_TRUE(Level().IsDungeon());
+        ASSERT_TRUE(game.Tap("runAwayBtn"));
+        game.Run(kLossFade);
+        EXPECT_FALSE(Level().IsDungeon());
+        EXPECT_EQ(Save().AdCount[dungeon], 2) << "a run left unwon spends nothing";
+        CloseDungeonPage();
+    }
+    // A watched entry won spends an advertisement.
+    OpenDungeon(kGoldMine);
+    ASSERT_TRUE(game.Tap("EntrancesBtn"));
+    WatchAd(platform::HouseAdCard::kRewardSeconds + 0.2);
+    ASSERT_TRUE(Level().IsDungeon());
+    KillTargets();
+    game.Run(1);
+    EXPECT_EQ(Save().AdCount[kGoldMine], 1);
+    ASSERT_TRUE(game.Tap("RewardYesBtn"));
+}
+
+}  // namespace
