@@ -10,6 +10,7 @@ namespace screen_test {
 namespace {
 
 constexpr double kFightLimit = 240;  // seconds of play in which the first boss wave comes
+constexpr int kPastTheFirstLessons = 4;
 
 TEST(LevelTitleTest, DifficultyChapterAndStageOfALevel) {
     struct Case {
@@ -30,6 +31,10 @@ TEST_F(ScreenTest, TheTitleReadsTheLevelInTheCurrentLanguage) {
 }
 
 TEST_F(ScreenTest, TheBossButtonChallengesAgainAfterALostFight) {
+    // Past the tutorial's first tasks, which hold the player on the task bar and the attack row.
+    Save().TaskIndex = kPastTheFirstLessons;
+    TQ_Mgr::Instance().Save();
+    Restart();
     TQ_LevelUI& hud = PageOf<TQ_LevelUI>();
     ASSERT_TRUE(game.RunUntil([this] { return Shown("Level/Boss"); }, kFightLimit)) << "a boss wave comes";
     EXPECT_FLOAT_EQ(hud.TimeFill->fillAmount, 1) << "the time bar stands full before it runs";

@@ -57,7 +57,10 @@ private:
 inline void OpenFeature(TQ_SaveInfo& save, std::string_view key) {
     const UnlockType& step = save.UnlockInfos.at(std::string(key)).Unlock.at(0);
     if (step.UnlockId == "MainFieldState") save.BossFinish.push_back(step.UnlockValue);
-    if (step.UnlockId == "MainTaskId") save.TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
+    if (step.UnlockId == "MainTaskId") {
+        save.TaskIndex = std::stoi(step.UnlockValue) - 51010000 + 1;
+        screen_test::PastTheTutorial(save);
+    }
 }
 
 class CollectTest : public screen_test::ScreenTest {

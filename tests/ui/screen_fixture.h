@@ -20,12 +20,21 @@
 #include "framework/pool/PoolMgr.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Mgr.h"
+#include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "ui/load/TQ_LoadUI.h"
 
 namespace screen_test {
 
 inline constexpr double kBootLimit = 10;  // seconds of game time the boot may take
+
+// A record that jumps ahead in the task chain has been through the tutorial too: its chains are
+// done, and the main chain's step is past any task's lesson.
+inline void PastTheTutorial(TQ_SaveInfo& save) {
+    save.GuideIndex = TQ_ConstInfo::MaxGuideIndex;
+    save.TerritoryGuideIndex = -1;
+    save.StudyGuideIndex = -1;
+}
 
 template <class T>
 T& Deref(T& object) {

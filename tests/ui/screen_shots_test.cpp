@@ -48,6 +48,7 @@ TEST(BattleScreenShots, DISABLED_LaterInTheGame) {
     info.Gold = "12345";
     info.Gem = "1500";
     info.TaskIndex = 14;
+    PastTheTutorial(info);
     for (const char* boss : {"1000085", "1000125", "1000155", "1000205", "1000255"})
         info.BossFinish.emplace_back(boss);
     Deref(TQ_Mgr::Instance()).Save();

@@ -7,6 +7,8 @@
 
 #include "engine/core/console.h"
 #include "engine/core/world.h"
+#include "ui/daily/DailyPages.h"
+#include "ui/guide/GuideLinks.h"
 #include "framework/view/ViewMgr.h"
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "ui/dungeon/TQ_OtherUI.h"
@@ -58,6 +60,7 @@ std::string_view PageName(LaterPage page) {
 
 // Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
+    if (daily::ShowPage(page)) return;
     switch (page) {
         case LaterPage::PetUI: Lumo::ViewMgr::ShowViewPage<TQ_PetUI>(); return;
         case LaterPage::InfoUI: Lumo::ViewMgr::ShowViewPage<TQ_InfoUI>(); return;
@@ -72,11 +75,13 @@ void ShowPage(LaterPage page) {
     SayMissing(PageName(page));
 }
 
-void ShowPage(LaterPage page, std::any) {
+void ShowPage(LaterPage page, std::any argument) {
+    if (daily::ShowPage(page, std::move(argument))) return;
     ShowPage(page);
 }
 
 void HidePage(LaterPage page) {
+    if (daily::HidePage(page)) return;
     switch (page) {
         case LaterPage::PetUI: Lumo::ViewMgr::HideViewPage<TQ_PetUI>(); return;
         case LaterPage::InfoUI: Lumo::ViewMgr::HideViewPage<TQ_InfoUI>(); return;
@@ -94,6 +99,7 @@ void HidePage(LaterPage page) {
 // Each page's feature replaces its line here with its SetLock. The skill and pet pages are made for
 // it, since their slots open whether or not the player has looked at them yet.
 void SetLock(LaterPage page) {
+    if (daily::SetLock(page)) return;
     switch (page) {
         case LaterPage::InfoUI:
             if (auto* info = Lumo::ViewMgr::GetViewPage<TQ_InfoUI>()) info->SetLock();
@@ -111,6 +117,7 @@ void SetLock(LaterPage page) {
 
 // Each page's feature replaces its line here with its refresh.
 void RefreshAtStart(LaterPage page) {
+    if (daily::RefreshAtStart(page)) return;
     SayMissing(PageName(page));
 }
 
@@ -131,21 +138,19 @@ void RefreshSummonRedDots(int summonType) {
 }
 
 void SetTerritoryGuide(int) {
-    SayMissing("TQ_GuideCtr");
+    guide::SetTerritoryGuide();
 }
 
 void ChargeGuide(int) {
-    SayMissing("TQ_GuideCtr");
+    guide::ChargeGuide();
 }
 
-// Until the sign-in page is built there is nothing to sign, and its shortcut stays hidden.
 bool SignInHasDaysLeft() {
-    SayMissing("TQ_DailyUI");
-    return false;
+    return daily::SignInHasDaysLeft();
 }
 
 bool SignInCanSign() {
-    return false;
+    return daily::SignInCanSign();
 }
 
 }  // namespace later

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
+#include "ui/daily/DailyPages.h"
 #include "services/ad/Morvel.h"
 #include "ui/hero/TQ_HeroLinks.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
@@ -102,6 +103,7 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
 void TQ_ScreenLinks::OnCreate() {
     ConnectGameSeams();
     ConnectFightLinks();
+    daily::ConnectSeams();
     item_pages::FollowGameEvents();
     TQ_HeroLinks::Connect();
 }

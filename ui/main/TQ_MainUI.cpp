@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
+#include "game/guide/TQ_GuideCtr.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "ui/links/LaterWork.h"
 #include "ui/links/UiCalls.h"
@@ -114,7 +115,8 @@ void TQ_MainUI::ShowTabPage(MenuType type, bool shown) {
 
 void TQ_MainUI::BindLocks() {
     if (!Locks.empty() && Locks[kFirstLevelLock]) {
-        Locks[kFirstLevelLock]->SetActive(ui::Save().Level == 0);
+        Locks[kFirstLevelLock]->SetActive(ui::Save().Level == 0 &&
+                                          !TQ_GuideCtr::LiftedFirstStageLock(ui::Save()));
     }
     for (std::size_t i = 1; i < Locks.size(); ++i) {
         if (!Locks[i]) continue;

@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Save().TaskIndex = kTaskPastTerritory;
+        screen_test::PastTheTutorial(Save());
         Save().BossFinish = {kVillageBoss, kLampBoss};
         game.Run(1.5);
         Restart();

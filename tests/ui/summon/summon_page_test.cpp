@@ -27,6 +27,9 @@ protected:
     void SetUp() override {
         CollectTest::SetUp();
         for (const char* key : {"ShopIcon", "ShopEquip", "ShopSkill", "ShopPartner"}) Open(key);
+        // Started again on that record, so that the tutorial takes its chains as done.
+        TQ_Mgr::Instance().Save();
+        Restart();
         engine::Single<TQ_Seams>().refreshLocks();
         game.Run(0.5);
         ASSERT_TRUE(game.Tap("Summon"));

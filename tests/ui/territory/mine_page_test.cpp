@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Save().TaskIndex = kTaskPastTerritory;
+        screen_test::PastTheTutorial(Save());
         SaveAndRestart();
     }
     // The autosave writes the record once a second; a stop loses nothing older.

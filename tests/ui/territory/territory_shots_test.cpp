@@ -26,6 +26,7 @@ TEST(TerritoryShots, DISABLED_TerritoryResearchMineAndDungeons) {
     ASSERT_TRUE(game.OpenError().empty()) << game.OpenError();
     Boot(game);
     TQ_Mgr::Instance().Info->TaskIndex = kTaskPastTerritory;
+    screen_test::PastTheTutorial(*TQ_Mgr::Instance().Info);
     TQ_Mgr::Instance().Info->OreCount = 40;
     game.Run(1.5);
     game.Restart();

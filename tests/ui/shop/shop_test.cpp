@@ -1,0 +1,138 @@
+// The shop by taps: today's free gems pay once and come back at midnight, the free bundle pays again
+// for each watched advertisement, and every offer bought in the store pays what it holds, is stored
+// at once, and an offer owned once is bought once.
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
+#include "game/save/TQ_SaveInfo.h"
+#include "services/profile/PlayMan.h"
+#include "ui/daily/RewardLinks.h"
+#include "ui/daily/daily_fixture.h"
+#include "ui/shop/TQ_ShopUI.h"
+
+namespace daily_test {
+namespace {
+
+class ShopTest : public DailyTest {
+protected:
+    void SetUp() override {
+        DailyTest::SetUp();
+        Listen();
+        ASSERT_TRUE(game.Tap("ShopBtn"));
+        game.Run(0.6);
+    }
+    void Listen() {
+        daily::Links().getHero = [this](int hero) { heroes.push_back(hero); };
+    }
+    // Scrolls the offers until the button is in view, taps it and answers the store's sheet; the
+    // toast that answers the purchase is read before it goes.
+    bool Buy(std::string_view offer, bool confirm = true) {
+        const std::string path = std::string(offer) + "/BuyBtn";
+        for (int drag = 0; drag < 8 && !game.IsTappable(path); ++drag) {
+            game.Drag("TQ_ShopUI/Popup/List", {0, 300}, 0.3);
+            game.Run(0.5);
+        }
+        if (!game.Tap(path)) return false;
+        game.Run(0.3);
+        const bool answered = game.Tap(confirm ? "StoreSheet/Panel/BuyBtn" : "StoreSheet/Panel/CancelBtn");
+        game.Run(0.2);
+        toast = game.VisibleTexts();
+        game.Run(kFlight);
+        return answered;
+    }
+    bool Toasted(std::string_view text) const {
+        return std::find(toast.begin(), toast.end(), text) != toast.end();
+    }
+    // A stop right after a purchase: nothing waits for the autosave.
+    void StopNow() {
+        game.Restart();
+        screen_test::Boot(game);
+        Listen();
+    }
+
+    std::vector<int> heroes;
+    std::vector<std::string> toast;
+};
+
+TEST_F(ShopTest, TodaysFreeGemsPayOnceAndComeBackAtMidnight) {
+    EXPECT_TRUE(Shown("RedShop"));
+    const std::string before = Gems();
+    const engine::Vec2 at = ScreenCentre(*game.Find("Free/BuyBtn"));
+    for (int tap = 0; tap < 3; ++tap) {
+        game.World().GetInput().Down(0, at);
+        game.World().GetInput().Up(0, at);
+    }
+    game.Step(1.0 / 30);
+    game.Run(kFlight);
+    EXPECT_EQ(Gems(), GemsPlus(before, "100"));
+    EXPECT_FALSE(Shown("Free/BuyBtn"));
+    EXPECT_FALSE(Shown("RedShop"));
+    StopNow();
+    EXPECT_EQ(Gems(), GemsPlus(before, "100")) << "the claim is stored at once";
+    EXPECT_FALSE(Save().IsFreeGem);
+
+    game.JumpClock(engine::TimeSpan::FromDays(1));
+    game.Run(1.2);
+    EXPECT_TRUE(Shown("RedShop"));
+    ASSERT_TRUE(game.Tap("ShopBtn"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("Free/BuyBtn"));
+    game.Run(kFlight);
+    EXPECT_EQ(Gems(), GemsPlus(before, "200"));
+}
+
+TEST_F(ShopTest, OnceTheFreeGemsAreTakenTheFreeBundlePaysForEachWatchedAdvertisement) {
+    EXPECT_FALSE(game.IsTappable("Free/AdBtn")) << "today's free gems come first";
+    ASSERT_TRUE(game.Tap("Free/BuyBtn"));
+    game.Run(kFlight);
+    const std::string before = Gems();
+    for (int ad = 0; ad < 2; ++ad) {
+        ASSERT_TRUE(game.Tap("Free/AdBtn"));
+        ASSERT_TRUE(WatchAd());
+    }
+    ASSERT_TRUE(game.Tap("Free/AdBtn"));
+    ASSERT_TRUE(SkipAd());
+    game.Run(kFlight);
+    EXPECT_EQ(Gems(), GemsPlus(before, "200"));
+}
+
+TEST_F(ShopTest, AGemPackPaysItsGemsAndIsStoredAtOnce) {
+    const std::string before = Gems();
+    EXPECT_NE(game.Find("coins_pack_03/BuyBtn/Money")->Get<engine::Text>()->text, "") << "the store's price";
+    ASSERT_TRUE(Buy("coins_pack_03", false));
+    EXPECT_EQ(Gems(), before) << "a cancelled purchase pays nothing";
+    EXPECT_TRUE(Toasted("Payment failed. Please try again later."));
+    ASSERT_TRUE(Buy("coins_pack_03"));
+    EXPECT_EQ(Gems(), GemsPlus(before, "1980"));
+    StopNow();
+    EXPECT_EQ(Gems(), GemsPlus(before, "1980"));
+}
+
+TEST_F(ShopTest, ToolBundlesPayTheirContentsAndTheGrandOneRemovesAdvertisements) {
+    const TQ_SaveInfo start = Save();
+    ASSERT_TRUE(Buy("tools_pack_01"));
+    EXPECT_EQ(Save().HoeCount, start.HoeCount + 50);
+    EXPECT_EQ(Save().DrillCount, start.DrillCount + 5);
+    EXPECT_EQ(Save().BombCount, start.BombCount + 3);
+    ASSERT_TRUE(Buy("tools_pack_02"));
+    EXPECT_EQ(heroes, std::vector<int>{2});
+    EXPECT_EQ(Gems(), GemsPlus(start.Gem, "1500"));
+
+    ASSERT_TRUE(Buy("tools_pack_03"));
+    EXPECT_EQ(heroes, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
+    EXPECT_FALSE(game.Find("tools_pack_03/BuyBtn")->Get<engine::Button>()->IsInteractable()) << "owned once";
+    EXPECT_FALSE(PageOf<TQ_ShopUI>().RemoveBtn->IsInteractable()) << "nothing left to remove";
+    StopNow();
+    EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
+    EXPECT_EQ(Save().HoeCount, start.HoeCount + 350);
+}
+
+TEST_F(ShopTest, TheRemovalOfAdvertisementsAloneIsBoughtOnce) {
+    ASSERT_TRUE(Buy("remove_ads"));
+    EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
+    EXPECT_FALSE(PageOf<TQ_ShopUI>().RemoveBtn->IsInteractable());
+    EXPECT_TRUE(Toasted("Purchase complete!"));
+}
+
+}  // namespace
+}  // namespace daily_test
