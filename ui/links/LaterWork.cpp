@@ -88,14 +88,6 @@ void RefreshAtStart(LaterPage page) {
     SayMissing(PageName(page));
 }
 
-void OpenLampChests() {
-    SayMissing(PageName(LaterPage::OtherUI));
-}
-
-void ReopenDungeonDetail() {
-    SayMissing(PageName(LaterPage::OtherUI));
-}
-
 void RefreshCurrencyRedDots(int) {
     SayMissing("TQ_RedDotCtr");
 }
