@@ -25,6 +25,8 @@
 #include "framework/widgets/TweenTimerTool.h"
 #include "game/mgr/TQ_GameHost.h"
 #include "game/mgr/TQ_Seams.h"
+#include "game/mine/TQ_BoxCtr.h"
+#include "game/mine/TQ_MineCtr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/summon/TQ_SummonCtr.h"
@@ -121,7 +123,8 @@ void TQ_Mgr::LoadGame() {
     // The camera keeps the offset from the hero that it finds here, so it starts after the level.
     CameraCtr().Init();
     TaskCtr().Init();
-    CallSeam(Seams().startTerritory);
+    MineCtr().Init();
+    CallSeam(Seams().startHero);
     CallSeam(Seams().showMainPages);
     Lumo::TweenTimerTool::TweenTimer(
         kGuideDelay, [] { CallSeam(Seams().startGuide); }, false, 1);
@@ -240,7 +243,7 @@ bool TQ_Mgr::ChangeCost(Lumo::CostType costType, int value, bool isMusic) {
             return false;
         }
         *balance = static_cast<int>(after);
-        if (costType == Lumo::CostType::Hoe) CallSeam(Seams().checkHoeCount);
+        if (costType == Lumo::CostType::Hoe) MineCtr().CheckHoeCount();
         if (isMusic) PlayEffect(kSpendSound);
     }
     Lumo::ViewMgr::RefreshText(costType);
@@ -301,6 +304,12 @@ TQ_LevelCtr& TQ_Mgr::LevelCtr() {
 }
 TQ_CameraCtr& TQ_Mgr::CameraCtr() {
     return Controller(cameraCtr);
+}
+TQ_MineCtr& TQ_Mgr::MineCtr() {
+    return Controller(mineCtr);
+}
+TQ_BoxCtr& TQ_Mgr::BoxCtr() {
+    return Controller(boxCtr);
 }
 TQ_UpgradeCtr& TQ_Mgr::UpgradeCtr() {
     return Controller(upgradeCtr);

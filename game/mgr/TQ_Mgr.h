@@ -22,7 +22,9 @@
 class TQ_BgCtr;
 class TQ_CameraCtr;
 class TQ_GameHost;
+class TQ_BoxCtr;
 class TQ_LevelCtr;
+class TQ_MineCtr;
 class TQ_SaveInfo;
 class TQ_SummonCtr;
 class TQ_TaskCtr;
@@ -87,6 +89,8 @@ public:
     TQ_BgCtr& BgCtr();
     TQ_LevelCtr& LevelCtr();
     TQ_CameraCtr& CameraCtr();
+    TQ_MineCtr& MineCtr();
+    TQ_BoxCtr& BoxCtr();
     TQ_UpgradeCtr& UpgradeCtr();
     TQ_UnlockCtr& UnlockCtr();
     TQ_TaskCtr& TaskCtr();
@@ -129,6 +133,8 @@ private:
     engine::Ref<TQ_BgCtr> bgCtr;
     engine::Ref<TQ_LevelCtr> levelCtr;
     engine::Ref<TQ_CameraCtr> cameraCtr;
+    engine::Ref<TQ_MineCtr> mineCtr;
+    engine::Ref<TQ_BoxCtr> boxCtr;
     engine::Ref<TQ_UpgradeCtr> upgradeCtr;
     engine::Ref<TQ_UnlockCtr> unlockCtr;
     engine::Ref<TQ_TaskCtr> taskCtr;

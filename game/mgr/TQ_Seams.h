@@ -17,17 +17,15 @@ struct TQ_Seams {
     std::function<void(bool show)> showLoading;
     std::function<void(float fraction)> showLoadingProgress;
 
-    // The last boot step, in its order, after the fight's controllers and the task chain: the mine
-    // and hero controllers; the main page, battle HUD, upgrade panel and reward fly-in shown, and the
+    // The last boot step, in its order, after the fight's controllers, the task chain and the mine:
+    // the hero controller; the main page, battle HUD, upgrade panel and reward fly-in shown, and the
     // shop, handbook, daily tasks and blessings refreshed; a tenth of a second later the tutorial.
-    std::function<void()> startTerritory;
+    std::function<void()> startHero;
     std::function<void()> showMainPages;
     std::function<void()> startGuide;
 
-    // Other controllers: the red dots of one currency, the hoe recharge's stop check, the tutorial's
-    // re-check of its current step.
+    // Other controllers: the red dots of one currency, the tutorial's re-check of its current step.
     std::function<void(Lumo::CostType)> refreshRedDots;
-    std::function<void()> checkHoeCount;
     std::function<void(int step)> chargeGuide;
 
     // Pages.

@@ -34,7 +34,7 @@ TQ_MineUI* MinePage() {
 }  // namespace
 
 TQ_BoxCtr& TQ_BoxCtr::Instance() {
-    return *Lumo::PoolMgr::GetPoolPre<TQ_BoxCtr>(nullptr, false);
+    return TQ_Mgr::Instance().BoxCtr();
 }
 
 void TQ_BoxCtr::RewardBox(const std::string& id) {

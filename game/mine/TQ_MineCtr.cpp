@@ -87,7 +87,7 @@ engine::Node* ParentOf(const engine::Ref<engine::Node>& marker) {
 }  // namespace
 
 TQ_MineCtr& TQ_MineCtr::Instance() {
-    return *Lumo::PoolMgr::GetPoolPre<TQ_MineCtr>(nullptr, false);
+    return TQ_Mgr::Instance().MineCtr();
 }
 
 void TQ_MineCtr::Init() {

@@ -41,7 +41,7 @@ public:
     // The tool the mine page has chosen.
     MineType mineType = MineType::Hoe;
 
-    // The controller of the current world, made on first use.
+    // The controller of the current world: the game manager's, made on first use.
     static TQ_MineCtr& Instance();
 
     // Once at start-up: fills a new grid from the designed rows, draws it and restores the recharge.

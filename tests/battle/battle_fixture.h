@@ -1,8 +1,8 @@
 #pragma once
-// The fight on the real tables and templates, in a world on a manual clock. The manager's own boot is
-// held so that a test can set the record first; Start then runs the boot's last step, which starts
-// the background, the level (which takes the hero and spawns the saved wave) and the camera as the
-// game does. The pages are replaced by a recorder of what the fight asked of them.
+// The fight on the real tables and templates, in a world on a manual clock with the page manager. The
+// manager's own boot is held so that a test can set the record first; Start then runs the boot's last step,
+// which starts the background, the level (which takes the hero and spawns the saved wave) and the camera as
+// the game does. The pages are replaced by a recorder of what the fight asked of them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,6 +22,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
+#include "engine/template/template_library.h"
 #include "framework/pool/PoolMgr.h"
 #include "framework/tool/GameTool.h"
 #include "game/mgr/TQ_Mgr.h"
@@ -47,6 +48,7 @@ struct PageLog {
 class BattleTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
+    static constexpr const char* kPageManager = "Prefabs/Framework/ViewMgr.xml";
 
     // With a graphics device the world draws, on a screen of that many pixels.
     explicit BattleTest(engine::GraphicsDevice* graphics = nullptr, engine::Vec2 screen = {540, 960})
@@ -60,6 +62,8 @@ protected:
         config.screenSize = screen;
         world_ = std::make_unique<engine::World>(config);
         world_->GetConsole().SetEcho(false);
+        // The page manager, as the scene holds it: the boot's last step takes pages from it.
+        world_->Single<engine::TemplateLibrary>().Instantiate(kPageManager);
         TQ_Mgr::Instance().SetEnabled(false);
         TQ_Mgr::Instance().LoadInfo();
         SetStats({"10", "100", "1", "0", "2", "1", "0", "0"});

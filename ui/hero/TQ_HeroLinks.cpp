@@ -83,7 +83,7 @@ namespace TQ_HeroLinks {
 
 void Connect() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
-    Append(seams.startTerritory, [] { TQ_HeroCtr::Instance().Init(); });
+    Append(seams.startHero, [] { TQ_HeroCtr::Instance().Init(); });
     seams.refreshRedDots = [](Lumo::CostType type) { TQ_RedDotCtr::Instance().RefreshRedDot(type); };
 
     TQ_RedDots& dots = engine::Single<TQ_RedDots>();

@@ -7,11 +7,11 @@
 
 #include "engine/core/console.h"
 #include "engine/core/world.h"
-#include "ui/daily/DailyPages.h"
-#include "ui/guide/GuideLinks.h"
 #include "framework/view/ViewMgr.h"
 #include "game/reddot/TQ_RedDotCtr.h"
+#include "ui/daily/DailyPages.h"
 #include "ui/dungeon/TQ_OtherUI.h"
+#include "ui/guide/GuideLinks.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/hero/TQ_InfoUI.h"
 #include "ui/pet/TQ_PetUI.h"
@@ -119,14 +119,6 @@ void SetLock(LaterPage page) {
 void RefreshAtStart(LaterPage page) {
     if (daily::RefreshAtStart(page)) return;
     SayMissing(PageName(page));
-}
-
-void OpenLampChests() {
-    SayMissing(PageName(LaterPage::OtherUI));
-}
-
-void ReopenDungeonDetail() {
-    SayMissing(PageName(LaterPage::OtherUI));
 }
 
 void RefreshCurrencyRedDots(int costType) {

@@ -38,11 +38,6 @@ void SetLock(LaterPage page);
 // daily tasks' ChangeUI, the blessings' CheckBlessings.
 void RefreshAtStart(LaterPage page);
 
-// The dungeon page: the lamp trial's chests after a lost run with chests (its OpenReward2UI), and
-// the dungeon's detail popup again after a run that ends without reward.
-void OpenLampChests();
-void ReopenDungeonDetail();
-
 // The red-dot controller: the dots of the hero-point and ore currencies (Lumo::CostType order), and
 // of the summon kinds (equip 0, skill 1, partner 2).
 void RefreshCurrencyRedDots(int costType);

@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
-#include "ui/daily/DailyPages.h"
 #include "services/ad/Morvel.h"
+#include "ui/daily/DailyPages.h"
 #include "ui/hero/TQ_HeroLinks.h"
 #include "ui/hud/TQ_ChallengeBossUI.h"
 #include "ui/hud/TQ_DungeonUI.h"
@@ -50,13 +50,13 @@ void RefreshHeroLock() {
 }
 
 // Every lock that a claimed task may open, in the order the task chain refreshes them; the summon
-// page follows both lock refreshes on its own (item_pages::FollowGameEvents).
+// and dungeon pages follow both lock refreshes on their own (item_pages::FollowGameEvents,
+// TQ_DungeonLinks).
 void RefreshTaskLocks() {
     later::SetLock(LaterPage::InfoUI);
     RefreshMainLock();
     later::SetLock(LaterPage::SkillUI);
     later::SetLock(LaterPage::PetUI);
-    later::SetLock(LaterPage::OtherUI);
     RefreshHeroLock();
 }
 
@@ -65,7 +65,6 @@ void RefreshBossLocks() {
     RefreshMainLock();
     later::SetLock(LaterPage::SkillUI);
     later::SetLock(LaterPage::PetUI);
-    later::SetLock(LaterPage::OtherUI);
     RefreshHeroLock();
     later::SetLock(LaterPage::DailyTask_7);
     WithPage<TQ_UpgradeUI>([](TQ_UpgradeUI& page) { page.SetLock(); });
@@ -173,13 +172,8 @@ void TQ_ScreenLinks::ConnectFightLinks() {
     pages.RefreshLocks = RefreshBossLocks;
     pages.ShowTip = [](std::string_view key) { ui::ShowTip(key); };
     pages.ShowBossInterstitial = ShowBossInterstitial;
-    pages.ShowDungeonFailed = [] {
-        BackFromDungeon();
-        later::ReopenDungeonDetail();
-    };
-    pages.ShowLampReward = [] {
-        BackFromDungeon();
-        later::OpenLampChests();
-        later::SetLock(LaterPage::DailyTask_7);
-    };
+    // The dungeon page's popups and the seven-day event's redraw that follow these come from the
+    // fight itself (TQ_DungeonPages, TQ_Seams::refreshSevenDayTasks).
+    pages.ShowDungeonFailed = BackFromDungeon;
+    pages.ShowLampReward = BackFromDungeon;
 }

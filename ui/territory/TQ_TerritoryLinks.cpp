@@ -4,7 +4,6 @@
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
-#include "game/mine/TQ_MineCtr.h"
 #include "ui/territory/TQ_StudyUI.h"
 
 ENGINE_COMPONENT(TQ_TerritoryLinks);
@@ -20,13 +19,6 @@ void WithStudyPage(Action action) {
 
 void TQ_TerritoryLinks::OnCreate() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
-    // The mine starts after the task chain and before whatever else this step starts.
-    auto others = seams.startTerritory;
-    seams.startTerritory = [others] {
-        TQ_MineCtr::Instance().Init();
-        if (others) others();
-    };
-    seams.checkHoeCount = [] { TQ_MineCtr::Instance().CheckHoeCount(); };
     seams.openStudy = [] { WithStudyPage([](TQ_StudyUI& page) { page.OpenStudy(); }); };
     seams.openStudyCompletion = [] { WithStudyPage([](TQ_StudyUI& page) { page.OpenStudyCompletion(); }); };
     seams.refreshStudy = [] { WithStudyPage([](TQ_StudyUI& page) { page.RefreshUI(); }); };

@@ -65,14 +65,14 @@ TEST_F(MgrTest, TheBootReportsToTheLoadingPageAndStartsPlayInOrder) {
             calls.push_back("fight");
         calls.push_back("task bar");
     };
-    seams().startTerritory = [&] { calls.push_back("territory"); };
+    seams().startHero = [&] { calls.push_back("hero"); };
     seams().showMainPages = [&] { calls.push_back("pages"); };
     seams().startGuide = [&] { calls.push_back("guide"); };
     Boot();
     EXPECT_EQ(audio_.heard, (std::vector<std::string>{"bgm"}));
     Run(0.5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"show loading", "fight", "task bar", "territory", "pages",
-                                               "guide", "hide loading"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"show loading", "fight", "task bar", "hero", "pages", "guide",
+                                               "hide loading"}));
     EXPECT_EQ(progress, (std::vector<float>{0.2f, 0.4f, 0.6f, 0.8f, 1.0f}));
     EXPECT_TRUE(mgr().BootFinished());
 }

@@ -16,6 +16,7 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "framework/language/LanguageMgr.h"
+#include "game/guide/TQ_GuideCtr.h"
 #include "game/hero/TQ_HeroCtr.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
@@ -24,6 +25,9 @@
 #include "ui/slots/PageCalls.h"
 
 namespace pages_testing {
+
+// The first main task after the tutorial's partner chain (its tasks count from 1).
+inline constexpr int kPastPartnerChain = TQ_GuideCtr::kPetTask + 1;
 
 class PagesTest : public screen_test::ScreenTest {
 protected:

@@ -90,6 +90,8 @@ TEST_F(PagesLook, EveryPageShowsItsTextsInTheChosenLanguage) {
 TEST_F(PagesLook, ThePagesSitBetweenTheCountersAndTheTabBars) {
     save().Level = 1;
     for (std::string_view key : {TQ_ConstInfo::PartnerIcon, TQ_ConstInfo::SkillTab}) Open(key);
+    // Past the tutorial's partner chain, so that no step holds the player on another control.
+    save().TaskIndex = std::max(save().TaskIndex, kPastPartnerChain);
     TQ_Mgr::Instance().Save();
     Restart();
     ASSERT_TRUE(Tap("Hero"));

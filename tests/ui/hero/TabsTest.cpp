@@ -19,6 +19,8 @@ protected:
         // A game past its first level, with the pet tab and the skill sub-tab open, started again.
         save().Level = 1;
         for (std::string_view key : {TQ_ConstInfo::PartnerIcon, TQ_ConstInfo::SkillTab}) Open(key);
+        // Past the tutorial's partner chain, so that no step holds the player on another control.
+        save().TaskIndex = std::max(save().TaskIndex, kPastPartnerChain);
         TQ_Mgr::Instance().Save();
         Restart();
     }
