@@ -15,11 +15,6 @@ ENGINE_COMPONENT(TQ_GuideCtr);
 
 namespace {
 
-// The world's controller, kept by the world so that a restart starts from none.
-struct GuideHolder {
-    engine::Ref<TQ_GuideCtr> ctr;
-};
-
 constexpr int kChainDone = -1;
 constexpr int kFeudalLord = static_cast<int>(DungeonType::FeudalLord);
 constexpr int kGoldMine = static_cast<int>(DungeonType::GoldMine);
@@ -34,9 +29,7 @@ bool IsOneOf(int task, std::initializer_list<int> tasks) {
 }  // namespace
 
 TQ_GuideCtr& TQ_GuideCtr::Instance() {
-    auto& holder = engine::Single<GuideHolder>().ctr;
-    if (!holder) holder = Lumo::PoolMgr::GetPoolPre<TQ_GuideCtr>(nullptr, true);
-    return *holder;
+    return TQ_Mgr::Instance().GuideCtr();
 }
 
 bool TQ_GuideCtr::LiftedFirstStageLock(const TQ_SaveInfo& info) {

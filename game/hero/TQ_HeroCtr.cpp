@@ -62,7 +62,7 @@ int AddClamped(int a, std::int64_t b) {
 }  // namespace
 
 TQ_HeroCtr& TQ_HeroCtr::Instance() {
-    return *Lumo::PoolMgr::GetPoolPre<TQ_HeroCtr>(nullptr, false);
+    return TQ_Mgr::Instance().HeroCtr();
 }
 
 void TQ_HeroCtr::Init() {

@@ -23,12 +23,16 @@
 #include "framework/view/ViewMgr.h"
 #include "framework/widgets/TipsPanel.h"
 #include "framework/widgets/TweenTimerTool.h"
+#include "game/guide/TQ_GuideCtr.h"
+#include "game/hero/TQ_HeroCtr.h"
 #include "game/mgr/TQ_GameHost.h"
 #include "game/mgr/TQ_Seams.h"
 #include "game/mine/TQ_BoxCtr.h"
 #include "game/mine/TQ_MineCtr.h"
+#include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
@@ -124,10 +128,10 @@ void TQ_Mgr::LoadGame() {
     CameraCtr().Init();
     TaskCtr().Init();
     MineCtr().Init();
-    CallSeam(Seams().startHero);
+    HeroCtr().Init();
     CallSeam(Seams().showMainPages);
     Lumo::TweenTimerTool::TweenTimer(
-        kGuideDelay, [] { CallSeam(Seams().startGuide); }, false, 1);
+        kGuideDelay, [this] { GuideCtr().Init(); }, false, 1);
     InvokeRepeating(std::string(kSaveCall), kSavePeriod, kSavePeriod, [this] { Save(); });
     UpgradeCtr().CheckStudy();
     Lumo::MusicUtil::Instance()->PlayBGMusic(kMusic);
@@ -236,7 +240,7 @@ bool TQ_Mgr::ChangeCost(Lumo::CostType costType, int value, bool isMusic) {
     const std::int64_t after = std::int64_t{*balance} + value;
     if (value > 0) {
         *balance = static_cast<int>(std::min(after, kMost));
-        if (costType == Lumo::CostType::Ore) CallSeam(Seams().refreshRedDots, costType);
+        if (costType == Lumo::CostType::Ore) RedDotCtr().RefreshRedDot(costType);
     } else {
         if (after < 0) {
             Shortage();
@@ -310,6 +314,18 @@ TQ_MineCtr& TQ_Mgr::MineCtr() {
 }
 TQ_BoxCtr& TQ_Mgr::BoxCtr() {
     return Controller(boxCtr);
+}
+TQ_HeroCtr& TQ_Mgr::HeroCtr() {
+    return Controller(heroCtr);
+}
+TQ_SpriteCtr& TQ_Mgr::SpriteCtr() {
+    return Controller(spriteCtr);
+}
+TQ_RedDotCtr& TQ_Mgr::RedDotCtr() {
+    return Controller(redDotCtr);
+}
+TQ_GuideCtr& TQ_Mgr::GuideCtr() {
+    return Controller(guideCtr);
 }
 TQ_UpgradeCtr& TQ_Mgr::UpgradeCtr() {
     return Controller(upgradeCtr);

@@ -22,10 +22,14 @@
 class TQ_BgCtr;
 class TQ_CameraCtr;
 class TQ_GameHost;
+class TQ_GuideCtr;
+class TQ_HeroCtr;
 class TQ_BoxCtr;
 class TQ_LevelCtr;
 class TQ_MineCtr;
+class TQ_RedDotCtr;
 class TQ_SaveInfo;
+class TQ_SpriteCtr;
 class TQ_SummonCtr;
 class TQ_TaskCtr;
 class TQ_UnlockCtr;
@@ -62,8 +66,8 @@ public:
     // already made.
     void LoadInfo() override;
     // Last boot step: the background, level and camera controllers (the level makes the hero and the
-    // first wave), the task chain, the mine and hero controllers, the pages, the tutorial, the
-    // autosave, a research that ran meanwhile and the music.
+    // first wave), the task chain, the mine and hero controllers, the pages, the tutorial a tenth of
+    // a second later, the autosave, a research that ran meanwhile and the music.
     void LoadGame() override;
     void SetLoadUI(bool show) override;
     void SetProgres(float value) override;
@@ -91,6 +95,10 @@ public:
     TQ_CameraCtr& CameraCtr();
     TQ_MineCtr& MineCtr();
     TQ_BoxCtr& BoxCtr();
+    TQ_HeroCtr& HeroCtr();
+    TQ_SpriteCtr& SpriteCtr();
+    TQ_RedDotCtr& RedDotCtr();
+    TQ_GuideCtr& GuideCtr();
     TQ_UpgradeCtr& UpgradeCtr();
     TQ_UnlockCtr& UnlockCtr();
     TQ_TaskCtr& TaskCtr();
@@ -135,6 +143,10 @@ private:
     engine::Ref<TQ_CameraCtr> cameraCtr;
     engine::Ref<TQ_MineCtr> mineCtr;
     engine::Ref<TQ_BoxCtr> boxCtr;
+    engine::Ref<TQ_HeroCtr> heroCtr;
+    engine::Ref<TQ_SpriteCtr> spriteCtr;
+    engine::Ref<TQ_RedDotCtr> redDotCtr;
+    engine::Ref<TQ_GuideCtr> guideCtr;
     engine::Ref<TQ_UpgradeCtr> upgradeCtr;
     engine::Ref<TQ_UnlockCtr> unlockCtr;
     engine::Ref<TQ_TaskCtr> taskCtr;

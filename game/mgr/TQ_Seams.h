@@ -17,12 +17,10 @@ struct TQ_Seams {
     std::function<void(bool show)> showLoading;
     std::function<void(float fraction)> showLoadingProgress;
 
-    // The last boot step, in its order, after the fight's controllers, the task chain and the mine:
-    // the hero controller; the main page, battle HUD, upgrade panel and reward fly-in shown, and the
-    // shop, handbook, daily tasks and blessings refreshed; a tenth of a second later the tutorial.
-    std::function<void()> startHero;
+    // The last boot step, after the fight's, task, mine and hero controllers: the main page, battle
+    // HUD, upgrade panel and reward fly-in shown, and the shop, handbook, daily tasks and blessings
+    // refreshed.
     std::function<void()> showMainPages;
-    std::function<void()> startGuide;
 
     // Other controllers: the red dots of one currency, the tutorial's re-check of its current step.
     std::function<void(Lumo::CostType)> refreshRedDots;

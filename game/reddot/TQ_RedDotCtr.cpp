@@ -40,7 +40,7 @@ void TQ_RedDots::Set(TQ_RedDot dot, bool value) {
 }
 
 TQ_RedDotCtr& TQ_RedDotCtr::Instance() {
-    return *Lumo::PoolMgr::GetPoolPre<TQ_RedDotCtr>(nullptr, false);
+    return TQ_Mgr::Instance().RedDotCtr();
 }
 
 void TQ_RedDotCtr::PoolAwake() {

@@ -9,7 +9,7 @@
 #include "engine/core/console.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "framework/pool/PoolMgr.h"
+#include "game/mgr/TQ_Mgr.h"
 
 ENGINE_COMPONENT(TQ_SpriteCtr);
 
@@ -28,7 +28,7 @@ int ClampQuality(int quality) {
 }  // namespace
 
 TQ_SpriteCtr& TQ_SpriteCtr::Instance() {
-    return *Lumo::PoolMgr::GetPoolPre<TQ_SpriteCtr>(nullptr, false);
+    return TQ_Mgr::Instance().SpriteCtr();
 }
 
 const engine::Sprite* TQ_SpriteCtr::GetSpr(std::string_view key) {

@@ -27,7 +27,6 @@ void SetStudyGuide() {
 
 void ConnectSeams() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
-    seams.startGuide = [] { TQ_GuideCtr::Instance().Init(); };
     seams.chargeGuide = [](int) { ChargeGuide(); };
 }
 

@@ -5,8 +5,6 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
-#include "game/hero/TQ_HeroCtr.h"
-#include "game/mgr/TQ_Seams.h"
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/summon/TQ_CollectSeams.h"
@@ -69,23 +67,11 @@ void ShowRedDots() {
         ShowRedDot(*main, *heroBar, static_cast<TQ_RedDot>(dot), dots.on[dot]);
 }
 
-// Runs `more` after what the seam did before.
-void Append(std::function<void()>& seam, std::function<void()> more) {
-    seam = [before = std::move(seam), more = std::move(more)] {
-        CallSeam(before);
-        more();
-    };
-}
-
 }  // namespace
 
 namespace TQ_HeroLinks {
 
 void Connect() {
-    TQ_Seams& seams = engine::Single<TQ_Seams>();
-    Append(seams.startHero, [] { TQ_HeroCtr::Instance().Init(); });
-    seams.refreshRedDots = [](Lumo::CostType type) { TQ_RedDotCtr::Instance().RefreshRedDot(type); };
-
     TQ_RedDots& dots = engine::Single<TQ_RedDots>();
     dots.show = [](TQ_RedDot, bool) { ShowRedDots(); };
 

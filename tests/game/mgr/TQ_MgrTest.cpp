@@ -15,8 +15,10 @@
 #include "engine/render/text.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/manager/GameHost.h"
+#include "framework/pool/PoolMgr.h"
 #include "framework/view/ViewMgr.h"
 #include "game/GameFixture.h"
+#include "game/guide/TQ_GuideCtr.h"
 
 namespace {
 
@@ -65,13 +67,17 @@ TEST_F(MgrTest, TheBootReportsToTheLoadingPageAndStartsPlayInOrder) {
             calls.push_back("fight");
         calls.push_back("task bar");
     };
-    seams().startHero = [&] { calls.push_back("hero"); };
-    seams().showMainPages = [&] { calls.push_back("pages"); };
-    seams().startGuide = [&] { calls.push_back("guide"); };
+    // Then the mine and hero controllers, the pages, and soon after them the tutorial.
+    seams().showMainPages = [&] {
+        if (Lumo::PoolMgr::PoolIsCreate("TQ_MineCtr") && Lumo::PoolMgr::PoolIsCreate("TQ_HeroCtr"))
+            calls.push_back("mine and hero");
+        calls.push_back("pages");
+    };
     Boot();
     EXPECT_EQ(audio_.heard, (std::vector<std::string>{"bgm"}));
     Run(0.5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"show loading", "fight", "task bar", "hero", "pages", "guide",
+    EXPECT_TRUE(mgr().GuideCtr().IsStarted());
+    EXPECT_EQ(calls, (std::vector<std::string>{"show loading", "fight", "task bar", "mine and hero", "pages",
                                                "hide loading"}));
     EXPECT_EQ(progress, (std::vector<float>{0.2f, 0.4f, 0.6f, 0.8f, 1.0f}));
     EXPECT_TRUE(mgr().BootFinished());
