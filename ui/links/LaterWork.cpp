@@ -7,10 +7,10 @@
 
 #include "engine/core/console.h"
 #include "engine/core/world.h"
-#include "ui/daily/DailyPages.h"
-#include "ui/guide/GuideLinks.h"
 #include "framework/view/ViewMgr.h"
+#include "ui/daily/DailyPages.h"
 #include "ui/dungeon/TQ_OtherUI.h"
+#include "ui/guide/GuideLinks.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/summon/TQ_SummonUI.h"
 #include "ui/territory/TQ_TerritoryUI.h"

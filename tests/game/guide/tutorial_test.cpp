@@ -21,9 +21,10 @@
 namespace screen_test {
 namespace {
 
-// The summon page that the equipment chain of task 12 leads into is built with the summons; the
-// chain is followed up to its tab.
+// The equipment chain of task 12 goes on to the hero's equipment slots, which come with the hero
+// pages; the chain is followed up to them: its summon, the reveal and the Hero tab.
 constexpr int kLastTaskReached = TQ_GuideCtr::kEquipTask;
+constexpr int kLastStepReached = 3;
 constexpr double kPlayLimit = 1800;  // s of game time a new player's first tasks may take
 constexpr double kThinkSeconds = 0.5;
 constexpr int kMostBuysAMove = 20;
@@ -33,7 +34,7 @@ protected:
     TQ_GuideUI& Guide() { return PageOf<TQ_GuideUI>(); }
     bool Reached() {
         return Save().TaskIndex > kLastTaskReached ||
-               (Save().TaskIndex == kLastTaskReached && Save().GuideIndex >= 1);
+               (Save().TaskIndex == kLastTaskReached && Save().GuideIndex >= kLastStepReached);
     }
     // One move of the player: the finger's control when it can be tapped, else what the task says: a
     // boss task grows the hero with the gold it has and challenges the boss again after a loss; any
@@ -41,6 +42,12 @@ protected:
     void Move() {
         if (engine::Node* pointed = Guide().PointedControl(); pointed && TapNode(*pointed)) {
             ++taps;
+            return;
+        }
+        // A reveal is closed once its close shows.
+        if (game.IsTappable("TQ_SummonResultUI/Close")) {
+            game.Tap("TQ_SummonResultUI/Close");
+            game.Run(kThinkSeconds);
             return;
         }
         const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
@@ -71,7 +78,7 @@ protected:
     int taps = 0;
 };
 
-TEST_F(TutorialTest, ANewPlayerFollowingTheFingerReachesTheSummons) {
+TEST_F(TutorialTest, ANewPlayerFollowingTheFingerReachesTheEquipment) {
     EXPECT_TRUE(PageOf<TQ_MainUI>().Locks[TQ_MainUI::kFirstLevelLock]->ActiveSelf());
     EXPECT_FALSE(Guide().DimShown()) << "the first kills are the fight's alone";
     const bool reached = game.RunUntil(
