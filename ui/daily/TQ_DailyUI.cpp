@@ -7,6 +7,9 @@
 #include "engine/ui/button.h"
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Mgr.h"
+#include "game/save/TQ_ConstInfo.h"
+#include "game/summon/TQ_SummonCtr.h"
 #include "ui/daily/RewardFlight.h"
 #include "ui/daily/RewardLinks.h"
 #include "ui/links/UiCalls.h"
@@ -88,7 +91,7 @@ void TQ_DailyUI::ReceiveAward(int i) {
     ui::PlayEffect(kSignSound);
     if (i == kChipDay) {
         ShowPrize(kEquipPicture, DayPrizeKey(kChipDay));
-        daily::CallLink(daily::Links().addChip, "TQ_SummonCtr::AddChip", kEquipKind, kChipItem, 1);
+        ui::Mgr().SummonCtr().AddChip(SummonType::equip, kChipItem, 1);
     } else if (i == kHeroDay) {
         ShowPrize(kHeroPicture, DayPrizeKey(kHeroDay));
         daily::CallLink(daily::Links().getHero, "TQ_HeroCtr::GetHero", kHeroPrize);

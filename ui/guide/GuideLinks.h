@@ -1,9 +1,10 @@
 #pragma once
 // Where the tutorial reaches into pages that other features build: the summon page and its result
 // popup, the hero's equipment slots and equipment page, the skill and partner pages with their detail
-// popups, the dungeon page, and the territory's mine and research pages. Each link is filled in by the
-// page that answers it. A step whose page is not in the game yet shows nothing and waits; it never
-// dims the screen over a control that is not there. One per world: engine::Single<GuideLinks>().
+// popups, the dungeon page, and the territory's mine and research pages. Each link is answered by its
+// page (ConnectSeams connects those in the game). A step whose page is not in the game yet shows
+// nothing and waits; it never dims the screen over a control that is not there. One per world:
+// engine::Single<GuideLinks>().
 #include <functional>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
@@ -174,6 +175,7 @@ void TQ_GuideUI::HideTabCopies() {
 void TQ_GuideUI::PointAt(engine::Node& control, engine::Node* fingerParent) {
     Finger->SetActive(true);
     _pointed = &control;
+    _fingerOffset = {};
     if (fingerParent && Finger->Parent() != fingerParent) Finger->SetParent(fingerParent, true);
     Finger->SetPosition(Middle(control));
     ZToZero(*Finger);
@@ -218,7 +220,8 @@ bool TQ_GuideUI::TerritoryLocked() const {
 }
 
 // Lifting: the control moves under the dim keeping its place on screen, with fixed anchors so that
-// it keeps its size there, and goes back with the anchors, place and order it had.
+// it keeps its size there; a stand-in with its rectangle keeps its place in its own page, and the
+// control goes back there with the anchors, place and order it had.
 void TQ_GuideUI::LiftNode(engine::Node& node, Placement& slot) {
     engine::Node* dim = Dim();
     if (!dim) return;
@@ -227,16 +230,26 @@ void TQ_GuideUI::LiftNode(engine::Node& node, Placement& slot) {
         slot.parent = node.Parent();
         slot.sibling = node.SiblingIndex();
         slot.localPosition = node.LocalPosition();
+        engine::Node& place = GetWorld().CreateNode(node.Name() + "Place", node.Parent());
         if (auto* rect = node.Rect()) {
             slot.anchorMin = rect->AnchorMin();
             slot.anchorMax = rect->AnchorMax();
             slot.pivot = rect->Pivot();
             slot.anchored = rect->AnchoredPosition();
             slot.sizeDelta = rect->SizeDelta();
+            engine::RectTransform& stand = place.MakeRect();
+            stand.SetAnchors(slot.anchorMin, slot.anchorMax);
+            stand.SetPivot(slot.pivot);
+            stand.SetSizeDelta(slot.sizeDelta);
+            stand.SetAnchoredPosition(slot.anchored);
+        } else {
+            place.SetLocalPosition(slot.localPosition);
         }
+        slot.place = &place;
         const engine::Vec3 at = node.Position();
         const engine::Vec2 size = node.Rect() ? node.Rect()->Size() : engine::Vec2{};
         node.SetParent(dim, true);
+        place.SetSiblingIndex(slot.sibling);
         if (auto* rect = node.Rect()) {
             rect->SetAnchors({0.5, 0.5}, {0.5, 0.5});
             rect->SetSizeDelta(size);
@@ -261,11 +274,25 @@ void TQ_GuideUI::Release(Placement& slot) {
         } else {
             node->SetLocalPosition(slot.localPosition);
         }
-        node->SetSiblingIndex(slot.sibling);
+        node->SetSiblingIndex(slot.place ? slot.place->SiblingIndex() : slot.sibling);
         ZToZero(*node);
     }
+    if (slot.place) slot.place->Destroy();
     slot.node = nullptr;
     slot.parent = nullptr;
+    slot.place = nullptr;
+}
+
+void TQ_GuideUI::LateUpdate() {
+    for (Placement* slot : {&_valueParent, &_valueParent2}) {
+        if (!slot->node || !slot->place || slot->node->Parent() != Dim()) continue;
+        slot->node->SetPosition(slot->place->Position());
+        ZToZero(*slot->node);
+    }
+    if (_pointed && FingerShown()) {
+        Finger->SetPosition(Middle(*_pointed) + _fingerOffset);
+        ZToZero(*Finger);
+    }
 }
 
 bool TQ_GuideUI::Usable(engine::Button* button) const {
@@ -420,8 +447,9 @@ void TQ_GuideUI::FinishGuideTask() {
     engine::Node& button = bar->TaskBtn->GetNode();
     Finger->SetActive(true);
     _pointed = &button;
+    _fingerOffset = {0, -kClaimFingerDrop, 0};
     Finger->SetParent(&button, true);
-    Finger->SetPosition(Middle(button) - engine::Vec3{0, kClaimFingerDrop, 0});
+    Finger->SetPosition(Middle(button) + _fingerOffset);
     ZToZero(*Finger);
     Finger->SetAsLastSibling();
 }

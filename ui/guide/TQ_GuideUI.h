@@ -107,10 +107,16 @@ public:
     BOOST_DESCRIBE_CLASS(TQ_GuideUI, (Lumo::ViewPage),
                          (Mask, Explainl, Quest, Guides, Summon, Hero, Pet, Other, Territory, Finger), (), ())
 
+protected:
+    // Lifted controls and the finger follow what they stand for: a page that was opened with the step
+    // is laid out and moved into place after it.
+    void LateUpdate() override;
+
 private:
-    // Where a lifted control came from, so that it goes back exactly there.
+    // Where a lifted control came from, so that it goes back exactly there. An empty stand-in keeps
+    // its place (and its room in a layout) meanwhile, and the lifted control follows it on screen.
     struct Placement {
-        engine::Ref<engine::Node> node, parent;
+        engine::Ref<engine::Node> node, parent, place;
         int sibling = 0;
         engine::Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
         engine::Vec3 localPosition;
@@ -159,6 +165,7 @@ private:
     int _entrancesIndex = 0;
     bool _isOnClick = false;
     engine::Ref<engine::Node> _pointed;
+    engine::Vec3 _fingerOffset{};
     int _display = 0;  // counts step displays, so that a late lift of an earlier step does nothing
     std::vector<std::function<void()>> _closeHandlers;  // taken off close buttons when one is used
 };

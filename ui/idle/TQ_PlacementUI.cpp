@@ -2,22 +2,32 @@
 
 #include "engine/core/node.h"
 #include "engine/core/registry.h"
+#include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "framework/pool/PoolBase.h"
+#include "framework/pool/PoolMgr.h"
 #include "framework/tool/GameTool.h"
 #include "framework/view/ViewMgr.h"
 #include "game/calc/TQ_CalculateInfo.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/summon/TQ_SummonCtr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "ui/daily/RewardFlight.h"
-#include "ui/daily/RewardLinks.h"
 #include "ui/idle/TQ_ExtraAwardUI.h"
+#include "ui/links/Sprites.h"
 #include "ui/links/UiCalls.h"
+#include "ui/summon/TQ_SummonItem.h"
 #include "ui/upgrade/TQ_UpgradeUI.h"
 
 ENGINE_COMPONENT(TQ_PlacementUI);
+
+namespace {
+
+constexpr int kHighQuality = 3;  // above it a prize glows
+
+}  // namespace
 
 void TQ_PlacementUI::PoolAwake() {
     ViewPage::PoolAwake();
@@ -42,31 +52,35 @@ void TQ_PlacementUI::Show() {
     auto* panel = Lumo::ViewMgr::GetViewPage<TQ_UpgradeUI>();
     _value = Lumo::GameTool::ProductString(panel ? panel->GetHighestGost() : "0", _multiple);
     Count->SetText(Lumo::GameTool::NumFormat(_value));
-    _addChip = {};
-    RewardLinks& links = daily::Links();
-    if (!links.placementAward) {
-        daily::SayMissing("TQ_SummonCtr::PlacementAward");
-        return;
-    }
-    _addChip = links.placementAward(
-        _count, [this](int index, int quality, const engine::Sprite* icon, std::function<void()> call) {
+    _addChip = ui::Mgr().SummonCtr().PlacementAward(
+        _count, [this](int index, int quality, const engine::Sprite* icon, std::function<void(int)> call) {
             CreateSummonItem(index, quality, icon, std::move(call));
         });
 }
 
 void TQ_PlacementUI::CreateSummonItem(int index, int quality, const engine::Sprite* icon,
-                                      std::function<void()> call) {
-    RewardLinks& links = daily::Links();
-    if (!links.makePrizeCell) {
-        daily::SayMissing("TQ_SummonItem");
-        return;
-    }
-    Lumo::PoolBase* cell = links.makePrizeCell(Content.Get(), index, quality, icon, std::move(call));
+                                      std::function<void(int)> call) {
+    auto* cell = Lumo::PoolMgr::GetPoolPre<TQ_SummonItem>(Content.Get(), true);
     if (!cell) return;
-    cell->GetNode().SetAsLastSibling();
-    cell->GetNode().SetLocalScale(1);
-    cell->GetNode().SetActive(true);
+    engine::Node& node = cell->GetNode();
+    node.SetAsLastSibling();
+    cell->Quality = quality;
+    if (cell->Bg) cell->Bg->SetSprite(ui::QualityFrame(quality));
+    if (cell->Light) cell->Light->SetActive(quality > kHighQuality);
+    if (cell->Icon) ui::SetSpriteNative(*cell->Icon, icon);
+    cell->Index = index;
+    cell->Call = std::move(call);
+    node.SetLocalScale(1);
+    node.SetActive(true);
     _items.emplace_back(cell);
+}
+
+std::vector<int> TQ_PlacementUI::PrizeIndexes() const {
+    std::vector<int> indexes;
+    for (const auto& cell : _items) {
+        if (cell) indexes.push_back(cell->Index);
+    }
+    return indexes;
 }
 
 void TQ_PlacementUI::Hide() {

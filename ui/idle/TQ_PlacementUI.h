@@ -17,6 +17,7 @@ class Node;
 class Text;
 struct Sprite;
 }  // namespace engine
+class TQ_SummonItem;
 
 class TQ_PlacementUI : public Lumo::ViewPage {
 public:
@@ -35,12 +36,13 @@ public:
     void Show() override;
     void Hide() override;
     // Lists one chip prize; the summon controller calls it while it draws.
-    void CreateSummonItem(int index, int quality, const engine::Sprite* icon, std::function<void()> call);
+    void CreateSummonItem(int index, int quality, const engine::Sprite* icon, std::function<void(int)> call);
 
     const std::string& Gold() const { return _value; }
     // Whether an offer stands: drawn and not yet taken.
     bool HasOffer() const { return _offered; }
-    std::size_t PrizeCells() const { return _items.size(); }
+    // The items of the chip prizes on offer, in the order drawn.
+    std::vector<int> PrizeIndexes() const;
 
     BOOST_DESCRIBE_CLASS(TQ_PlacementUI, (Lumo::ViewPage),
                          (Title, PlacementDes, Yes, Count, YesBtn, AdBtn, Content), (), ())
@@ -51,7 +53,7 @@ protected:
     void DropOffer();
 
     std::string _value = "0";
-    std::vector<engine::Ref<Lumo::PoolBase>> _items;
+    std::vector<engine::Ref<TQ_SummonItem>> _items;
     std::function<void()> _addChip;
     int _count = 3;
     std::string _multiple = "2";

@@ -12,12 +12,15 @@
 #include "framework/pool/PoolMgr.h"
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
+#include "game/mgr/TQ_Mgr.h"
+#include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "ui/daily/RewardFlight.h"
-#include "ui/daily/RewardLinks.h"
 #include "ui/links/UiCalls.h"
 #include "ui/sevenday/TQ_DailyTask_7_Item.h"
+#include "ui/summon/TQ_SummonResultUI.h"
 #include "ui/upgrade/TQ_UpgradeUI.h"
 
 ENGINE_COMPONENT(TQ_DailyTask_7);
@@ -229,28 +232,25 @@ std::array<int, 3> TQ_DailyTask_7::MixedBoxCounts() {
     return {equip, skill, partner};
 }
 
+// The last summon of a box plays the reveal, which lists the prizes and offers no summon after them.
 void TQ_DailyTask_7::OpenBox(std::string_view itemId) {
-    RewardLinks& links = daily::Links();
-    if (!links.summon || !links.summonQuality) {
-        daily::SayMissing("TQ_SummonCtr::Summon");
-        return;
-    }
+    TQ_SummonCtr& summons = ui::Mgr().SummonCtr();
     if (itemId == kAllKindsBox) {
-        links.summon(kEquipKind, kAllKindsEquip, false);
-        links.summon(kSkillKind, kAllKindsSkill, false);
-        links.summon(kPartnerKind, kAllKindsPartner, true);
+        summons.Summon(SummonType::equip, kAllKindsEquip, false);
+        summons.Summon(SummonType::skill, kAllKindsSkill, false);
+        summons.Summon(SummonType::partner, kAllKindsPartner, true);
     } else if (itemId == kMixedBox) {
         const auto [equip, skill, partner] = MixedBoxCounts();
-        links.summon(kEquipKind, equip, false);
-        links.summon(kSkillKind, skill, false);
-        links.summon(kPartnerKind, partner, true);
+        summons.Summon(SummonType::equip, equip, false);
+        summons.Summon(SummonType::skill, skill, false);
+        summons.Summon(SummonType::partner, partner, true);
     } else if (itemId == kRareBox) {
-        const std::map<int, int> counts{{kRareBoxQuality, kRareBoxCount}};
-        links.summonQuality(counts, kEquipKind, false);
-        links.summonQuality(counts, kSkillKind, false);
-        links.summonQuality(counts, kPartnerKind, true);
+        const TQ_SummonCtr::QualityCounts counts{{kRareBoxQuality, kRareBoxCount}};
+        summons.SummonQuality(counts, SummonType::equip, false);
+        summons.SummonQuality(counts, SummonType::skill, false);
+        summons.SummonQuality(counts, SummonType::partner, true);
     } else {
         return;
     }
-    daily::CallLink(links.hideRevealSummonButtons, "TQ_SummonResultUI::IsShowSummonBtn");
+    if (auto* reveal = Lumo::ViewMgr::GetViewPage<TQ_SummonResultUI>()) reveal->IsShowSummonBtn = false;
 }

@@ -13,6 +13,7 @@
 #include "ui/daily/RewardLinks.h"
 #include "ui/links/UiCalls.h"
 #include "ui/shop/TQ_ShopUI.h"
+#include "ui/territory/TQ_MineUI.h"
 
 ENGINE_COMPONENT(TQ_BuyItem);
 ENGINE_COMPONENT(TQ_BuyItem1);
@@ -116,11 +117,11 @@ void TQ_BuyItem::Award() {
             case ItemType::Hoe: ui::Mgr().ChangeCost(Lumo::CostType::Hoe, line.Count, true); break;
             case ItemType::Drill:
                 info.DrillCount += line.Count;
-                daily::CallLink(daily::Links().refreshDrillText, "TQ_MineUI::RefreshDrillText");
+                if (auto* mine = Lumo::ViewMgr::GetViewPage<TQ_MineUI>()) mine->RefreshDrillText();
                 break;
             case ItemType::Bomb:
                 info.BombCount += line.Count;
-                daily::CallLink(daily::Links().refreshBombText, "TQ_MineUI::RefreshBombText");
+                if (auto* mine = Lumo::ViewMgr::GetViewPage<TQ_MineUI>()) mine->RefreshBombText();
                 break;
             case ItemType::ExpCrystal:
                 ui::Mgr().ChangeCost(Lumo::CostType::ExpCrystal, line.Count, true);

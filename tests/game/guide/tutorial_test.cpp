@@ -4,10 +4,13 @@
 // every step, which resumes each step where it stood.
 #include <string>
 
+#include "battle/level/BattleLinks.h"
+#include "battle/level/TQ_LevelCtr.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "framework/tool/GameTool.h"
 #include "game/guide/TQ_GuideCtr.h"
+#include "game/save/TQ_ConstInfo.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "game/upgrade/TQ_UpgradeCtr.h"
@@ -21,9 +24,10 @@
 namespace screen_test {
 namespace {
 
-// The summon page that the equipment chain of task 12 leads into is built with the summons; the
-// chain is followed up to its tab.
+// The equipment chain of task 12 goes on to the hero's equipment slots, which come with the hero
+// pages; the chain is followed up to them: its summon, the reveal and the Hero tab.
 constexpr int kLastTaskReached = TQ_GuideCtr::kEquipTask;
+constexpr int kLastStepReached = 3;
 constexpr double kPlayLimit = 1800;  // s of game time a new player's first tasks may take
 constexpr double kThinkSeconds = 0.5;
 constexpr int kMostBuysAMove = 20;
@@ -33,7 +37,7 @@ protected:
     TQ_GuideUI& Guide() { return PageOf<TQ_GuideUI>(); }
     bool Reached() {
         return Save().TaskIndex > kLastTaskReached ||
-               (Save().TaskIndex == kLastTaskReached && Save().GuideIndex >= 1);
+               (Save().TaskIndex == kLastTaskReached && Save().GuideIndex >= kLastStepReached);
     }
     // One move of the player: the finger's control when it can be tapped, else what the task says: a
     // boss task grows the hero with the gold it has and challenges the boss again after a loss; any
@@ -41,6 +45,12 @@ protected:
     void Move() {
         if (engine::Node* pointed = Guide().PointedControl(); pointed && TapNode(*pointed)) {
             ++taps;
+            return;
+        }
+        // A reveal is closed once its close shows.
+        if (game.IsTappable("TQ_SummonResultUI/Close")) {
+            game.Tap("TQ_SummonResultUI/Close");
+            game.Run(kThinkSeconds);
             return;
         }
         const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
@@ -71,7 +81,7 @@ protected:
     int taps = 0;
 };
 
-TEST_F(TutorialTest, ANewPlayerFollowingTheFingerReachesTheSummons) {
+TEST_F(TutorialTest, ANewPlayerFollowingTheFingerReachesTheEquipment) {
     EXPECT_TRUE(PageOf<TQ_MainUI>().Locks[TQ_MainUI::kFirstLevelLock]->ActiveSelf());
     EXPECT_FALSE(Guide().DimShown()) << "the first kills are the fight's alone";
     const bool reached = game.RunUntil(
@@ -140,6 +150,76 @@ TEST_F(TutorialTest, TheAttackButtonIsHeldForTwoTapsAcrossARestart) {
     EXPECT_EQ(Guide().PointedControl(), TQ_Mgr::Instance().TaskCtr().GetIsTaskFinish() ? claim : &again)
         << "the finger stays on the attack row until the task is done";
     EXPECT_FALSE(PageOf<TQ_MainUI>().Locks[TQ_MainUI::kFirstLevelLock]->ActiveSelf());
+}
+
+// A player at the first dungeon lesson and then at the territory's: from the Other tab's copy to the
+// lord's entrance and the enter button; from the Territory tab's copy to the mine, the first dig and
+// the mine's two explanation pages, each by the finger alone.
+class LaterLessonsTest : public TutorialTest {
+protected:
+    void StartAt(int task, int step, int territoryStep) {
+        Save().TaskIndex = task;
+        Save().GuideIndex = step;
+        Save().TerritoryGuideIndex = territoryStep;
+        Save().StudyGuideIndex = -1;
+        Save().Level = 20;
+        TQ_Mgr::Instance().Save();
+        Restart();
+    }
+    // Taps where the finger points, once it points somewhere: the press goes to the control, or to
+    // what was lifted above the dim with it (the mine's press area takes the press for its cell).
+    bool FollowFinger(double limit = 3) {
+        if (!game.RunUntil([this] { return Guide().PointedControl() != nullptr; }, limit)) return false;
+        engine::Node& pointed = *Guide().PointedControl();
+        const engine::Vec2 at = ScreenCentre(pointed);
+        const engine::Graphic* hit = game.World().Single<engine::EventSystem>().Raycast(at);
+        if (!hit) return false;
+        const engine::Node& taken = hit->GetNode();
+        const bool onIt = &taken == &pointed || taken.IsDescendantOf(pointed);
+        const bool lifted = !Guide().Guides.empty() && taken.IsDescendantOf(*Guide().Guides.front());
+        if (!onIt && !lifted) return false;
+        game.TapScreen(at);
+        return true;
+    }
+};
+
+TEST_F(LaterLessonsTest, TheDungeonLessonLeadsIntoTheLordsDungeon) {
+    StartAt(TQ_GuideCtr::kFeudalLordTask, 0, -1);
+    ASSERT_TRUE(FollowFinger()) << "the Other tab's copy";
+    EXPECT_EQ(Save().GuideIndex, 1);
+    ASSERT_TRUE(FollowFinger()) << "the lord's entrance";
+    EXPECT_EQ(Save().GuideIndex, 2);
+    ASSERT_TRUE(FollowFinger()) << "the enter button of its popup";
+    EXPECT_EQ(Save().GuideIndex, 3);
+    EXPECT_TRUE(battle::Level().IsDungeon()) << "the lesson ends in the dungeon";
+    EXPECT_FALSE(Guide().DimShown());
+}
+
+TEST_F(LaterLessonsTest, AResumedDungeonLessonOpensTheLordsPopupFirst) {
+    StartAt(TQ_GuideCtr::kFeudalLordTask, 2, -1);
+    ASSERT_TRUE(FollowFinger()) << "the enter button, the popup opened at start-up";
+    EXPECT_TRUE(battle::Level().IsDungeon());
+}
+
+TEST_F(LaterLessonsTest, TheTerritoryLessonEndsWithTheFirstDigAndTheMinePages) {
+    StartAt(TQ_GuideCtr::kGoldMineTask + 1, TQ_ConstInfo::MaxGuideIndex, 0);
+    ASSERT_TRUE(FollowFinger()) << "the Territory tab's copy";
+    EXPECT_EQ(Save().TerritoryGuideIndex, 1);
+    ASSERT_TRUE(FollowFinger()) << "the mine button";
+    EXPECT_EQ(Save().TerritoryGuideIndex, 2);
+    EXPECT_TRUE(Guide().ExplanationShown());
+    const int hoes = Save().HoeCount;
+    ASSERT_TRUE(FollowFinger()) << "the lit cell";
+    game.Run(1);
+    EXPECT_EQ(Save().HoeCount, hoes - 1) << "the cell was dug";
+    EXPECT_EQ(Save().TerritoryGuideIndex, -1) << "the chain is over";
+    EXPECT_FALSE(Guide().DimShown());
+    EXPECT_FALSE(Guide().ExplanationShown());
+    ASSERT_TRUE(game.Tap("TQ_MineGuide1UI/Popup/NextBtn"));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap("TQ_MineGuide2UI/Popup/NextBtn"));
+    game.Run(1);
+    EXPECT_FALSE(Shown("TQ_MineGuide2UI/Popup"));
 }
 
 }  // namespace

@@ -16,9 +16,6 @@ protected:
     }
     // The summon and hero features answer through their links; here they are written down.
     void Listen() {
-        daily::Links().addChip = [this](int kind, int index, int count) {
-            chips.push_back({kind, index, count});
-        };
         daily::Links().getHero = [this](int hero) { heroes.push_back(hero); };
     }
     void NextDay() {
@@ -40,21 +37,23 @@ protected:
         game.Run(0.6);
     }
 
-    std::vector<std::array<int, 3>> chips;
+    int Chip() { return Save().EquipmentInfos.at(TQ_DailyUI::kChipItem).Chip; }
+
     std::vector<int> heroes;
 };
 
 TEST_F(SignInTest, SevenDaysGiveTheirPrizesOnceEachAndTheShortcutGoes) {
     EXPECT_TRUE(Shown("RedDotDaily")) << "the first day can be signed at once";
+    const int chips = Chip();
     ASSERT_TRUE(SignToday());
-    EXPECT_EQ(chips, (std::vector<std::array<int, 3>>{{kEquipKind, TQ_DailyUI::kChipItem, 1}}));
+    EXPECT_EQ(Chip(), chips + 1) << "one chip of the first day's equipment";
     EXPECT_TRUE(Shown("TQ_DailyUI/Completion")) << "the prize card shows what was won";
     Close();
     EXPECT_FALSE(Shown("RedDotDaily"));
     ASSERT_TRUE(game.Tap("Daily"));
     game.Run(0.6);
     game.Tap("TQ_DailyUI/Popup/ClaimBtn");
-    EXPECT_EQ(chips.size(), 1u) << "nothing more to sign today";
+    EXPECT_EQ(Chip(), chips + 1) << "nothing more to sign today";
     Close();
 
     NextDay();

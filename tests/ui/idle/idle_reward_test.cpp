@@ -5,7 +5,6 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "framework/tool/GameTool.h"
-#include "ui/daily/RewardLinks.h"
 #include "ui/daily/daily_fixture.h"
 #include "ui/idle/TQ_ExtraAwardUI.h"
 #include "ui/idle/TQ_Fly.h"
@@ -20,13 +19,13 @@ constexpr double kIdleSeconds = TQ_UpgradeUI::kIdleRewardSeconds;
 
 class IdleRewardTest : public DailyTest {
 protected:
-    void SetUp() override {
-        DailyTest::SetUp();
-        // The summon controller draws the chip prizes; here each draw is written down, and its grant counted.
-        daily::Links().placementAward = [this](int count, const RewardLinks::ListPrize&) {
-            draws.push_back(count);
-            return [this, count] { granted.push_back(count); };
-        };
+    // Chips of every item of the three kinds.
+    int Chips() {
+        int chips = 0;
+        for (const auto& item : Save().EquipmentInfos) chips += item.Chip;
+        for (const auto& item : Save().SkillInfos) chips += item.Chip;
+        for (const auto& item : Save().PetInfos) chips += item.Chip;
+        return chips;
     }
     void Play(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) game.Step(0.25);
@@ -42,8 +41,6 @@ protected:
     std::string Times(const std::string& cost, const char* multiple) {
         return Lumo::GameTool::ProductString(cost, multiple);
     }
-
-    std::vector<int> draws, granted;
 };
 
 TEST_F(IdleRewardTest, TheIdleRewardComesEveryFiveMinutesAndPaysOnce) {
@@ -57,7 +54,8 @@ TEST_F(IdleRewardTest, TheIdleRewardComesEveryFiveMinutesAndPaysOnce) {
     TQ_PlacementUI& popup = PageOf<TQ_PlacementUI>();
     ASSERT_TRUE(popup.IsShown());
     EXPECT_EQ(popup.Gold(), Times(highest, "2"));
-    EXPECT_EQ(draws, std::vector<int>{3});
+    EXPECT_EQ(popup.PrizeIndexes().size(), 3u) << "three chip prizes";
+    const int chips = Chips();
     EXPECT_EQ(game.Find("TQ_PlacementUI/Popup/CloseBtn"), nullptr) << "it closes only by claiming";
 
     const std::string before = Gold();
@@ -69,7 +67,7 @@ TEST_F(IdleRewardTest, TheIdleRewardComesEveryFiveMinutesAndPaysOnce) {
     game.Step(1.0 / 30);
     game.Run(kFlight);
     EXPECT_TRUE(PaidOnce(before, Times(highest, "2"))) << Gold();
-    EXPECT_EQ(granted, std::vector<int>{3}) << "the chips are granted once";
+    EXPECT_EQ(Chips(), chips + 3) << "the chips are granted once";
     EXPECT_EQ(Save().DailyTask_7["earn_placement_rewards0"], 1);
     EXPECT_GT(Save().PlacementTime.TotalSeconds(), kIdleSeconds - 5) << "a new countdown";
     EXPECT_FALSE(Shown("RedPlacement"));
@@ -83,25 +81,27 @@ TEST_F(IdleRewardTest, TheExtraOfferCanBeDeclinedComesBackTheSameAndIsTakenOnce)
     game.Run(0.6);
     TQ_ExtraAwardUI& extra = PageOf<TQ_ExtraAwardUI>();
     const std::string offer = extra.Gold();
+    const std::vector<int> prizes = extra.PrizeIndexes();
     EXPECT_EQ(offer, Times(PageOf<TQ_UpgradeUI>().GetHighestGost(), "10"));
-    EXPECT_EQ(draws, (std::vector<int>{3, 10}));
+    EXPECT_EQ(prizes.size(), 10u);
     ASSERT_TRUE(game.Tap("TQ_ExtraAwardUI/Popup/CloseBtn")) << "the extra offer can be declined";
     game.Run(0.6);
     ASSERT_TRUE(game.Tap("TQ_PlacementUI/Popup/AdBtn"));
     game.Run(0.6);
     EXPECT_EQ(extra.Gold(), offer);
-    EXPECT_EQ(draws, (std::vector<int>{3, 10})) << "the same offer, not a new draw";
+    EXPECT_EQ(extra.PrizeIndexes(), prizes) << "the same offer, not a new draw";
 
     const std::string before = Gold();
+    const int chips = Chips();
     ASSERT_TRUE(game.Tap("TQ_ExtraAwardUI/Popup/AdBtn"));
     ASSERT_TRUE(WatchAd());
     game.Run(kFlight);
     EXPECT_TRUE(PaidOnce(before, offer)) << Gold();
-    EXPECT_EQ(granted, std::vector<int>{10});
+    EXPECT_EQ(Chips(), chips + 10);
     EXPECT_FALSE(PageOf<TQ_PlacementUI>().AdBtn->IsInteractable()) << "one extra offer for each idle offer";
     ASSERT_TRUE(game.Tap("TQ_PlacementUI/Popup/YesBtn"));
     game.Run(kFlight);
-    EXPECT_EQ(granted, (std::vector<int>{10, 3}));
+    EXPECT_EQ(Chips(), chips + 13);
 }
 
 TEST_F(IdleRewardTest, TheBonusBoxDriftsAfterItsWaitAndPaysForAWatchedAdvertisement) {

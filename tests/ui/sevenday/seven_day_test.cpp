@@ -8,10 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
-#include "ui/daily/RewardLinks.h"
 #include "ui/daily/daily_fixture.h"
 #include "ui/sevenday/TQ_DailyTask_7.h"
 #include "ui/sevenday/TQ_DailyTask_7_Item.h"
+#include "ui/summon/TQ_SummonResultUI.h"
 
 namespace daily_test {
 namespace {
@@ -118,13 +118,6 @@ TEST_F(SevenDayTest, ATaskPaysOnceByItsButtonOrByClaimAll) {
 }
 
 TEST_F(SevenDayTest, TheMilestoneBarAndItsPrizesPayOnce) {
-    std::vector<std::array<int, 3>> summons;
-    int hidden = 0;
-    daily::Links().summon = [&](int kind, int count, bool reveal) {
-        summons.push_back({kind, count, reveal});
-    };
-    daily::Links().summonQuality = [](const std::map<int, int>&, int, bool) {};
-    daily::Links().hideRevealSummonButtons = [&] { ++hidden; };
     Save().FinishDailyTask_7_Count = 69;
     Open();
     EXPECT_FLOAT_EQ(Page().Progress->fillAmount, 69.0f / 70 - 0.05f);
@@ -142,12 +135,16 @@ TEST_F(SevenDayTest, TheMilestoneBarAndItsPrizesPayOnce) {
     EXPECT_TRUE(Save().AwardDailyTask_7[0]);
     EXPECT_TRUE(Page().AwardBtns[0]->GetNode().FindDeep("Finish")->ActiveSelf());
 
+    const int equip = Save().SummonEquipCount, skill = Save().SummonSkillCount, pet = Save().SummonPetCount;
     ASSERT_TRUE(TapNode(Page().AwardBtns[2]->GetNode()));
-    EXPECT_EQ(summons, (std::vector<std::array<int, 3>>{
-                           {kEquipKind, 15, false}, {kSkillKind, 10, false}, {kPartnerKind, 10, true}}));
-    EXPECT_EQ(hidden, 1) << "a box's reveal offers no summon";
-    TapNode(Page().AwardBtns[2]->GetNode());
-    EXPECT_EQ(summons.size(), 3u) << "a box opens once";
+    EXPECT_EQ(Save().SummonEquipCount, equip + 15);
+    EXPECT_EQ(Save().SummonSkillCount, skill + 10);
+    EXPECT_EQ(Save().SummonPetCount, pet + 10);
+    TQ_SummonResultUI& reveal = PageOf<TQ_SummonResultUI>();
+    EXPECT_TRUE(reveal.IsShown()) << "the box's prizes are revealed";
+    EXPECT_FALSE(reveal.IsShowSummonBtn) << "and offer no summon after them";
+    Page().AwardBtns[2]->onClick.Invoke();
+    EXPECT_EQ(Save().SummonEquipCount, equip + 15) << "a box opens once";
 
     Save().FinishDailyTask_7_Count = 70;
     Page().ChangeUI();
