@@ -390,7 +390,12 @@ void TQ_MineCtr::OnRelease(engine::PointerEvent& event) {
     HideMarkers();
     if (!digs) return;
     if (engine::Image* cell = Widget(page->GridMine, _item)) {
-        if (TQ_MineItem* item = cell->GetNode().Get<TQ_MineItem>(); item && item->OnClick) item->OnClick();
+        // Run from a copy: the action may replace the cell's own (the tutorial hooks one dig and
+        // lets go of it from inside).
+        if (TQ_MineItem* item = cell->GetNode().Get<TQ_MineItem>(); item && item->OnClick) {
+            const std::function<void()> dig = item->OnClick;
+            dig();
+        }
     }
 }
 
