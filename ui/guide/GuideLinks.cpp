@@ -102,8 +102,10 @@ std::function<void()> AfterDig(engine::Node& cell, std::function<void()> handler
     std::function<void()> own = item->OnClick;
     engine::Ref<TQ_MineItem> ref(item);
     item->OnClick = [own, handler = std::move(handler)] {
-        if (own) own();
-        handler();
+        // The handler may put the cell's own action back, which ends this very closure: run copies.
+        const std::function<void()> first = own, then = handler;
+        if (first) first();
+        then();
     };
     return [ref, own] {
         if (ref) ref->OnClick = own;
