@@ -38,10 +38,6 @@ void Fly(int type, const std::string& amount, const engine::Node& from, engine::
 
 namespace daily {
 
-RewardLinks& Links() {
-    return engine::Single<RewardLinks>();
-}
-
 void SayMissing(std::string_view what) {
     auto& reported = engine::Single<Reported>().names;
     if (reported.contains(what)) return;

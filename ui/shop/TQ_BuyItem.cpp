@@ -7,10 +7,10 @@
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
 #include "framework/widgets/LoadPanel.h"
+#include "game/hero/TQ_HeroCtr.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "services/iap/MVIAPManager.h"
-#include "ui/daily/RewardLinks.h"
 #include "ui/links/UiCalls.h"
 #include "ui/shop/TQ_ShopUI.h"
 #include "ui/territory/TQ_MineUI.h"
@@ -129,9 +129,7 @@ void TQ_BuyItem::Award() {
             case ItemType::RemoveAd:
                 if (auto* shop = Shop()) shop->RemoveAd();
                 break;
-            case ItemType::Hero:
-                daily::CallLink(daily::Links().getHero, "TQ_HeroCtr::GetHero", line.Count);
-                break;
+            case ItemType::Hero: TQ_HeroCtr::Instance().GetHero(line.Count); break;
         }
     }
 }

@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "services/profile/PlayMan.h"
-#include "ui/daily/RewardLinks.h"
 #include "ui/daily/daily_fixture.h"
 #include "ui/shop/TQ_ShopUI.h"
 
@@ -16,13 +15,13 @@ class ShopTest : public DailyTest {
 protected:
     void SetUp() override {
         DailyTest::SetUp();
-        Listen();
+        OpenShop();
+    }
+    void OpenShop() {
         ASSERT_TRUE(game.Tap("ShopBtn"));
         game.Run(0.6);
     }
-    void Listen() {
-        daily::Links().getHero = [this](int hero) { heroes.push_back(hero); };
-    }
+    bool Owned(int hero) { return Save().HeroInfos.at(static_cast<std::size_t>(hero)).IsHave; }
     // Scrolls the offers until the button is in view, taps it and answers the store's sheet; the
     // toast that answers the purchase is read before it goes.
     bool Buy(std::string_view offer, bool confirm = true) {
@@ -46,10 +45,8 @@ protected:
     void StopNow() {
         game.Restart();
         screen_test::Boot(game);
-        Listen();
     }
 
-    std::vector<int> heroes;
     std::vector<std::string> toast;
 };
 
@@ -113,18 +110,60 @@ TEST_F(ShopTest, ToolBundlesPayTheirContentsAndTheGrandOneRemovesAdvertisements)
     EXPECT_EQ(Save().HoeCount, start.HoeCount + 50);
     EXPECT_EQ(Save().DrillCount, start.DrillCount + 5);
     EXPECT_EQ(Save().BombCount, start.BombCount + 3);
+    EXPECT_FALSE(Owned(2));
     ASSERT_TRUE(Buy("tools_pack_02"));
-    EXPECT_EQ(heroes, std::vector<int>{2});
+    EXPECT_TRUE(Owned(2));
     EXPECT_EQ(Gems(), GemsPlus(start.Gem, "1500"));
 
+    EXPECT_FALSE(Owned(3));
     ASSERT_TRUE(Buy("tools_pack_03"));
-    EXPECT_EQ(heroes, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(Owned(3));
     EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
     EXPECT_FALSE(game.Find("tools_pack_03/BuyBtn")->Get<engine::Button>()->IsInteractable()) << "owned once";
     EXPECT_FALSE(PageOf<TQ_ShopUI>().RemoveBtn->IsInteractable()) << "nothing left to remove";
     StopNow();
     EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
     EXPECT_EQ(Save().HoeCount, start.HoeCount + 350);
+    EXPECT_TRUE(Owned(2) && Owned(3)) << "the heroes are stored with the purchase";
+    EXPECT_TRUE(UseHero(2)) << "a bought hero can be equipped";
+    EXPECT_TRUE(UseHero(3));
+}
+
+// The gem packs, each bought by taps: its own gems, stored at once, and bought again as often as wished.
+TEST_F(ShopTest, EveryGemPackPaysItsOwnGems) {
+    const std::pair<const char*, const char*> packs[] = {{"coins_pack_01", "300"},
+                                                         {"coins_pack_02", "680"},
+                                                         {"coins_pack_03", "1980"},
+                                                         {"coins_pack_04", "4280"},
+                                                         {"coins_pack_05", "8880"}};
+    std::string due = Gems();
+    for (const auto& [pack, gems] : packs) {
+        ASSERT_TRUE(Buy(pack)) << pack;
+        due = GemsPlus(due, gems);
+        EXPECT_EQ(Gems(), due) << pack;
+        EXPECT_TRUE(Toasted("Purchase complete!")) << pack;
+    }
+    ASSERT_TRUE(Buy("coins_pack_01")) << "a gem pack is never owned";
+    due = GemsPlus(due, "300");
+    StopNow();
+    EXPECT_EQ(Gems(), due);
+}
+
+// Quick taps on a buy button open one purchase: the store refuses the others, and the one bought pays
+// once.
+TEST_F(ShopTest, QuickTapsOnABuyButtonPayForOnePurchase) {
+    const std::string before = Gems();
+    const engine::Vec2 at = ScreenCentre(*game.Find("coins_pack_01/BuyBtn"));
+    for (int tap = 0; tap < 3; ++tap) {
+        game.World().GetInput().Down(0, at);
+        game.World().GetInput().Up(0, at);
+    }
+    game.Step(1.0 / 30);
+    game.Run(0.3);
+    ASSERT_TRUE(game.Tap("StoreSheet/Panel/BuyBtn"));
+    game.Run(kFlight);
+    EXPECT_EQ(Gems(), GemsPlus(before, "300"));
+    EXPECT_FALSE(Shown("StoreSheet")) << "no second sheet waits";
 }
 
 TEST_F(ShopTest, TheRemovalOfAdvertisementsAloneIsBoughtOnce) {
