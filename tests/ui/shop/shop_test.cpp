@@ -4,8 +4,10 @@
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "services/ad/Morvel.h"
 #include "services/profile/PlayMan.h"
 #include "ui/daily/daily_fixture.h"
+#include "ui/hud/TQ_LevelUI.h"
 #include "ui/shop/TQ_ShopUI.h"
 
 namespace daily_test {
@@ -172,6 +174,33 @@ TEST_F(ShopTest, TheRemovalOfAdvertisementsAloneIsBoughtOnce) {
     EXPECT_FALSE(PageOf<TQ_ShopUI>().RemoveBtn->IsInteractable());
     EXPECT_TRUE(Toasted("Purchase complete!"));
 }
+
+// Either offer that removes advertisements takes the banner away at once, and from the next start on
+// no interstitial follows a win, even at the levels that bring one.
+class AdvertisementsGoTest : public ShopTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AdvertisementsGoTest, NoBannerAndNoInterstitialAfterTheRemovalIsBought) {
+    constexpr int kTenthLevel = 9;  // shown as 10: its wins bring interstitials
+    constexpr double kFightLimit = 60;
+    constexpr std::size_t kAttack = 0;
+    EXPECT_TRUE(Shown("HouseBanner")) << "the banner shows before the purchase";
+    ASSERT_TRUE(Buy(GetParam()));
+    EXPECT_FALSE(Shown("HouseBanner"));
+
+    Save().Level = kTenthLevel;
+    Save().Wave = TQ_LevelUI::kBossWave;
+    Save().UpgradeInfos[kAttack].Value = "1000000000000000000000000000000";
+    TQ_Mgr::Instance().Save();
+    StopNow();
+    game.Run(1);
+    EXPECT_FALSE(Shown("HouseBanner")) << "the owned removal holds at the next start";
+    Ruvo::Ad::Morvel::Instance().ad->setAdLastTime(0);  // the gap after the service's start is over
+    ASSERT_TRUE(game.RunUntil([&] { return Save().Level == kTenthLevel + 1; }, kFightLimit));
+    game.Run(2);
+    EXPECT_FALSE(Shown("HouseAdCard")) << "no interstitial after the win";
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOffer, AdvertisementsGoTest, ::testing::Values("remove_ads", "tools_pack_03"));
 
 }  // namespace
 }  // namespace daily_test
