@@ -151,6 +151,37 @@ TEST_F(ShopTest, EveryGemPackPaysItsOwnGems) {
     EXPECT_EQ(Gems(), due);
 }
 
+// A game killed in the very frame a purchase completes still has what was paid for: the gems on their
+// way, the tools, the hero, the removal of advertisements; and so has today's free claim.
+TEST_F(ShopTest, WhatWasPaidForSurvivesAKillRightAfterThePurchase) {
+    const TQ_SaveInfo start = Save();
+    const auto buyAndKill = [&](const std::string& offer) {
+        for (int drag = 0; drag < 8 && !game.IsTappable(offer + "/BuyBtn"); ++drag) {
+            game.Drag("TQ_ShopUI/Popup/List", {0, 300}, 0.3);
+            game.Run(0.5);
+        }
+        ASSERT_TRUE(game.Tap(offer + "/BuyBtn")) << offer;
+        game.Run(0.3);
+        ASSERT_TRUE(game.Tap("StoreSheet/Panel/BuyBtn")) << offer;
+        StopNow();
+        OpenShop();
+    };
+    buyAndKill("coins_pack_02");
+    EXPECT_EQ(Gems(), GemsPlus(start.Gem, "680")) << "the gems still flying are kept";
+    buyAndKill("tools_pack_02");
+    EXPECT_EQ(Gems(), GemsPlus(start.Gem, "1680"));
+    EXPECT_EQ(Save().HoeCount, start.HoeCount + 100);
+    EXPECT_EQ(Save().DrillCount, start.DrillCount + 10);
+    EXPECT_TRUE(Owned(2));
+    buyAndKill("remove_ads");
+    EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
+
+    ASSERT_TRUE(game.Tap("Free/BuyBtn"));
+    StopNow();
+    EXPECT_EQ(Gems(), GemsPlus(start.Gem, "1780"));
+    EXPECT_FALSE(Save().IsFreeGem) << "and today's free gems are not paid twice";
+}
+
 // Quick taps on a buy button open one purchase: the store refuses the others, and the one bought pays
 // once.
 TEST_F(ShopTest, QuickTapsOnABuyButtonPayForOnePurchase) {
