@@ -1,6 +1,8 @@
 // The shop by taps: today's free gems pay once and come back at midnight, the free bundle pays again
 // for each watched advertisement, and every offer bought in the store pays what it holds, is stored
 // at once, and an offer owned once is bought once.
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
@@ -22,6 +24,12 @@ protected:
     void OpenShop() {
         ASSERT_TRUE(game.Tap("ShopBtn"));
         game.Run(0.6);
+    }
+    // A control that cannot be used is grey.
+    bool LooksGrey(std::string_view button) {
+        const engine::Node* node = game.Find(button);
+        const auto* image = node ? node->Get<engine::Image>() : nullptr;
+        return image && image->sprite && image->sprite->name == "Btn_Grey";
     }
     bool Owned(int hero) { return Save().HeroInfos.at(static_cast<std::size_t>(hero)).IsHave; }
     // Scrolls the offers until the button is in view, taps it and answers the store's sheet; the
@@ -122,8 +130,16 @@ TEST_F(ShopTest, ToolBundlesPayTheirContentsAndTheGrandOneRemovesAdvertisements)
     EXPECT_TRUE(Owned(3));
     EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
     EXPECT_FALSE(game.Find("tools_pack_03/BuyBtn")->Get<engine::Button>()->IsInteractable()) << "owned once";
+    EXPECT_TRUE(LooksGrey("tools_pack_03/BuyBtn")) << "and looks it";
     EXPECT_FALSE(PageOf<TQ_ShopUI>().RemoveBtn->IsInteractable()) << "nothing left to remove";
+    EXPECT_TRUE(LooksGrey("remove_ads/BuyBtn"));
     StopNow();
+    OpenShop();
+    EXPECT_FALSE(PageOf<TQ_ShopUI>().RemoveBtn->IsInteractable()) << "not at the next start either";
+    EXPECT_TRUE(LooksGrey("remove_ads/BuyBtn"));
+    EXPECT_TRUE(LooksGrey("tools_pack_03/BuyBtn"));
+    ASSERT_TRUE(game.Tap("TQ_ShopUI/Popup/CloseBtn"));
+    game.Run(0.6);
     EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
     EXPECT_EQ(Save().HoeCount, start.HoeCount + 350);
     EXPECT_TRUE(Owned(2) && Owned(3)) << "the heroes are stored with the purchase";
@@ -203,6 +219,7 @@ TEST_F(ShopTest, TheRemovalOfAdvertisementsAloneIsBoughtOnce) {
     ASSERT_TRUE(Buy("remove_ads"));
     EXPECT_TRUE(Ruvo::PlayMan::Instance().IsRemoveAd());
     EXPECT_FALSE(PageOf<TQ_ShopUI>().RemoveBtn->IsInteractable());
+    EXPECT_TRUE(LooksGrey("remove_ads/BuyBtn"));
     EXPECT_TRUE(Toasted("Purchase complete!"));
 }
 
