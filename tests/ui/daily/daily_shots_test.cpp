@@ -109,6 +109,31 @@ TEST_F(DailyShots, DISABLED_AfterTheClaims) {
     ASSERT_TRUE(TapNode(*game.Find("Fly")));
     game.Run(1);
     Write("daily_flybox");
+    ASSERT_TRUE(game.Tap("TQ_FlyBoxUI/Popup/NoBtn"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("Daily"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Popup/ClaimBtn"));
+    game.Run(0.3);
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Completion"));
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Popup/Close"));
+    game.JumpClock(engine::TimeSpan::FromDays(1));
+    game.Run(1.2);
+    ASSERT_TRUE(game.Tap("Daily"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Popup/ClaimBtn"));
+    game.Run(1);
+    Write("daily_signin_hero");
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Completion"));
+    game.Run(0.6);
+    Write("daily_signin_signed");
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Popup/Close"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("Hero"));
+    game.Run(0.6);
+    ASSERT_TRUE(TapIn("TQ_InfoUI", "HeroBtn"));
+    game.Run(0.6);
+    Write("daily_heroes_owned");
 }
 
 }  // namespace
