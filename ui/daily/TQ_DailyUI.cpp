@@ -19,7 +19,7 @@ ENGINE_COMPONENT(TQ_DailyUI);
 
 namespace {
 
-constexpr int kChipDay = 0, kHeroDay = 1;
+constexpr int kChipDay = 0, kHeroDay = TQ_DailyUI::kHeroDay;
 constexpr int kEquipPicture = 0, kHeroPicture = 1;
 constexpr std::string_view kClaimSprite = "Btn_Gold";
 

@@ -90,8 +90,8 @@ engine::Node* FightChipLayer() {
 
 void FlyGold(const std::string& gold, engine::Vec3 from) {
     WithPage<TQ_ChipAnimUI>([&](TQ_ChipAnimUI& page) {
-        page.ClaimCoinLocalPos(static_cast<int>(Lumo::CostType::Gold), gold, from, kToCounter, kRewardChipScale,
-                               FightChipLayer());
+        page.ClaimCoinLocalPos(static_cast<int>(Lumo::CostType::Gold), gold, from, kToCounter,
+                               kRewardChipScale, FightChipLayer());
     });
 }
 
