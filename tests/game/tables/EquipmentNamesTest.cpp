@@ -70,7 +70,8 @@ TEST(EquipmentNames, SayTheShapeAndMaterialOfTheIconInEveryLanguage) {
         const std::vector<std::string>& names = Texts().at(key);
         for (std::size_t language = 0; language < names.size(); ++language) {
             std::string expected = SourceText("@EquipName", language);
-            expected = Replace(expected, "{material}", SourceText("@EquipMaterial." + look->material, language));
+            expected =
+                Replace(expected, "{material}", SourceText("@EquipMaterial." + look->material, language));
             expected = Replace(expected, "{shape}", SourceText("@EquipShape." + look->shape, language));
             EXPECT_EQ(names[language], expected) << key << " (" << sprite << ") in language " << language;
         }

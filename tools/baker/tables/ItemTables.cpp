@@ -79,7 +79,8 @@ public:
                 row["TakeAttribute"] = Attribute(_context, path + ".take", quality);
                 rows.push_back(std::move(row));
                 _catalogue.push_back(CatalogueEntry(id, quality, 3));
-                std::size_t material = std::min(i / static_cast<std::size_t>(perMaterial), materials.size() - 1);
+                std::size_t material =
+                    std::min(i / static_cast<std::size_t>(perMaterial), materials.size() - 1);
                 std::string shape(shapes[i % shapes.size()].as_string());
                 _context.AddText(
                     "item_" + id,
