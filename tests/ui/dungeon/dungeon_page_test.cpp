@@ -68,8 +68,10 @@ TEST_F(DungeonPageTest, AWinWaitingForYesIsInTheStoredRecord) {
         Enter(c.dungeon);
         Win(c.dungeon);
         ASSERT_TRUE(Shown("RewardYesBtn"));
-        // The time limit's call after the win ends nothing more.
+        // The time limit's call and the hero's fall after the win end nothing more.
         Level().ChallengeDungeonFail();
+        KillHero();
+        game.Run(2);
         EXPECT_EQ(Level().Run().phase, TQ_DungeonRun::Phase::Won);
         game.Run(1.5);
         Restart();

@@ -232,9 +232,9 @@ TEST_F(DungeonRunsTest, EveryOtherEndingPaysAndSpendsNothing) {
         Ending ending;
     };
     const Case cases[] = {
-        {kGoldMine, Ending::RunAway},      {kGoldMine, Ending::Time},      {kGoldMine, Ending::Death},
-        {kGoblinVillage, Ending::RunAway}, {kGoblinVillage, Ending::Time}, {kGoblinVillage, Ending::Death},
-        {kMagicLamp, Ending::RunAway},
+        {kFeudalLord, Ending::Time},    {kFeudalLord, Ending::Death},    {kGoldMine, Ending::RunAway},
+        {kGoldMine, Ending::Time},      {kGoldMine, Ending::Death},      {kGoblinVillage, Ending::RunAway},
+        {kGoblinVillage, Ending::Time}, {kGoblinVillage, Ending::Death}, {kMagicLamp, Ending::RunAway},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
