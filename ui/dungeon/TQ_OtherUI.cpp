@@ -321,9 +321,10 @@ void TQ_OtherUI::OpenRewardUI(DungeonType type, int difficulty) {
     int& chosen = save.DungeonIndex[Slot(type)];
     int& highest = save.DungeonLevel[Slot(type)];
     const int last = LastDifficulty();
-    // Difficulties stop at the last row of the table.
-    if (chosen >= highest) highest = std::min(highest + 1, last);
-    chosen = std::min(chosen + 1, last);
+    // The difficulty won counts, not one chosen in the popup during the run; difficulties stop at the
+    // last row of the table.
+    if (difficulty >= highest) highest = std::min(highest + 1, last);
+    chosen = std::min(difficulty + 1, last);
     const std::string amount = RewardAmount(type, difficulty);
     if (RewardUI) OpenPopup(*RewardUI);
     SetText(RewardCount, Lumo::GameTool::NumFormat(amount));

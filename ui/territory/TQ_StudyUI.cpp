@@ -228,8 +228,7 @@ void TQ_StudyUI::OpenStudy() {
     ShowAdSkips();
 }
 
-void TQ_StudyUI::OpenStudyCompletion() {
-    const int index = Save().StudyIndex;
+void TQ_StudyUI::OpenStudyCompletion(int index) {
     if (Studying) Studying->SetActive(false);
     const ResearchConfigData* row = Row(index);
     if (!row) return;
