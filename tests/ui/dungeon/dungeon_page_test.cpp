@@ -126,7 +126,9 @@ TEST_F(DungeonPageTest, ALampTrialClimbsOnWhenItsPopupIsOpenedDuringIt) {
     game.Run(0.2);
     EXPECT_EQ(Save().DungeonIndex[kMagicLamp], 3);
     EXPECT_EQ(Level().Run().zone.LampHPPower, Zone(3).LampHPPower);
-    EXPECT_EQ(Level().LampReward.size(), 3u);
+    std::size_t chests = 0;
+    for (int row = 1; row <= 3; ++row) chests += Zone(row).LampReward.size();
+    EXPECT_EQ(Level().LampReward.size(), chests) << "each difficulty passed leaves its chests once";
 }
 
 TEST_F(DungeonPageTest, RunningAwaySpendsNothingAndEndsTheRunOnce) {

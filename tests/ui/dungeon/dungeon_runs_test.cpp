@@ -1,6 +1,8 @@
 // The gold mine, the goblin village and the lamp trial played by taps: entered with a key or an
 // advertisement, won, run away from, timed out and lost; the level the hero left is the level it
 // comes back to.
+#include <algorithm>
+
 #include "battle/dungeon/TQ_MagicLampTrialBase.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
@@ -162,7 +164,11 @@ TEST_F(DungeonRunsTest, TheLampTrialPaysItsChestsWhenTheHeroFalls) {
     EXPECT_EQ(cells.front(), Save().HoeCount - hoes);
     int shown = 0;
     for (std::size_t i = 1; i < cells.size(); ++i) shown += cells[i];
-    EXPECT_EQ(shown, static_cast<int>(chests));
+    const auto plain = std::count(Level().LampReward.begin(), Level().LampReward.end(),
+                                  std::string(TQ_OtherUI::kPlainChest));
+    EXPECT_GT(plain, 0) << "the trial passed a stage with a plain chest";
+    EXPECT_GE(cells.front(), 3 * plain) << "three or four hoes a plain chest";
+    EXPECT_EQ(shown, static_cast<int>(chests - plain));
     EXPECT_EQ(Chips(), chips + shown);
     // A stop before "Yes" keeps them, and spends the entry once.
     game.Run(1.5);
