@@ -15,6 +15,7 @@
 #include "ui/daily/RewardLinks.h"
 #include "ui/links/UiCalls.h"
 #include "ui/reward/TQ_ChipAnimUI.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ namespace daily {
 void SetUsable(engine::Button& button, bool usable, std::string_view sprite) {
     button.SetInteractable(usable);
     if (auto* image = button.GetNode().Get<engine::Image>())
-        image->SetSprite(ui::FindSprite(usable ? sprite : kGreySprite));
+        image->SetSprite(TQ_SpriteCtr::GetSpr(usable ? sprite : kGreySprite));
 }
 
 }  // namespace daily

@@ -5,9 +5,13 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "framework/view/ViewMgr.h"
+#include "game/hero/TQ_HeroCtr.h"
+#include "game/mgr/TQ_Mgr.h"
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/summon/TQ_CollectSeams.h"
+#include "ui/daily/RewardLinks.h"
+#include "ui/guide/GuideLinks.h"
 #include "ui/hero/TQ_InfoUI.h"
 #include "ui/links/UiCalls.h"
 #include "ui/main/TQ_HeroUI.h"
@@ -74,6 +78,10 @@ namespace TQ_HeroLinks {
 void Connect() {
     TQ_RedDots& dots = engine::Single<TQ_RedDots>();
     dots.show = [](TQ_RedDot, bool) { ShowRedDots(); };
+    // The research tutorial waits for the first research the player can pay for.
+    dots.studyGuide = [] { guide::SetStudyGuide(); };
+    // The sign-in's second day and the shop's hero offer hand over a hero.
+    daily::Links().getHero = [](int heroId) { ui::Mgr().HeroCtr().GetHero(heroId); };
 
     TQ_CollectSeams& items = CollectSeams();
     items.showSkillInfo = [](int index) {

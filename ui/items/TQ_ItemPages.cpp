@@ -17,6 +17,7 @@
 #include "ui/reward/TQ_EnhanceAllUI.h"
 #include "ui/summon/TQ_SummonUI.h"
 #include "ui/upgrade/TQ_UpgradeUI.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void RefreshSummonRedDots(SummonType kind) {
 void SetUsable(engine::Button& button, bool usable, std::string_view liveSprite) {
     button.SetInteractable(usable);
     if (auto* face = button.GetNode().Get<engine::Image>())
-        face->SetSprite(ui::FindSprite(usable ? liveSprite : "Btn_Grey"));
+        face->SetSprite(TQ_SpriteCtr::GetSpr(usable ? liveSprite : "Btn_Grey"));
 }
 
 void OpenSummonTab() {
