@@ -16,13 +16,13 @@
 #include "game/items/TQ_ItemGrowth.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_CollectSeams.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "ui/equip/TQ_EquipInfoUI.h"
 #include "ui/equip/TQ_EquipUI.h"
 #include "ui/items/TQ_ItemPages.h"
-#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/summon/TQ_SummonResultUI.h"
 
 ENGINE_COMPONENT(TQ_SummonCtr);

@@ -37,7 +37,8 @@ protected:
     int FlyingChips() {
         int flying = 0;
         for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>())
-            flying += chip->Img->sprite == TQ_SpriteCtr::CostTypeSprs(static_cast<Lumo::CostType>(kGem)) ? 1 : 0;
+            flying +=
+                chip->Img->sprite == TQ_SpriteCtr::CostTypeSprs(static_cast<Lumo::CostType>(kGem)) ? 1 : 0;
         return flying;
     }
 };

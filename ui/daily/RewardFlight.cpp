@@ -12,10 +12,10 @@
 #include "engine/ui/button.h"
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/daily/RewardLinks.h"
 #include "ui/links/UiCalls.h"
 #include "ui/reward/TQ_ChipAnimUI.h"
-#include "game/sprite/TQ_SpriteCtr.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "game/items/TQ_ItemGrowth.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
-#include "ui/equip/TQ_EquipUI.h"
 #include "game/sprite/TQ_SpriteCtr.h"
+#include "ui/equip/TQ_EquipUI.h"
 
 ENGINE_COMPONENT(TQ_EquipItem);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/links/LaterWork.h"
 #include "ui/links/UiCalls.h"
@@ -17,7 +18,6 @@
 #include "ui/reward/TQ_EnhanceAllUI.h"
 #include "ui/summon/TQ_SummonUI.h"
 #include "ui/upgrade/TQ_UpgradeUI.h"
-#include "game/sprite/TQ_SpriteCtr.h"
 
 namespace {
 

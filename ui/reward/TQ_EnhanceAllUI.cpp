@@ -8,8 +8,8 @@
 #include "engine/render/text.h"
 #include "framework/pool/PoolMgr.h"
 #include "game/save/TQ_ItemInfos.h"
-#include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/sprite/TQ_SpriteCtr.h"
+#include "game/tables/TQ_ReadJsonMgr.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_EnhanceItem);

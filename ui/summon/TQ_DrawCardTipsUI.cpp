@@ -5,9 +5,9 @@
 #include "engine/core/registry.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/ItemRecords.h"
-#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_DrawCardTipsUI);

@@ -10,9 +10,9 @@
 #include "framework/language/LanguageMgr.h"
 #include "framework/pool/PoolMgr.h"
 #include "game/mgr/TQ_Mgr.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "ui/items/TQ_ItemPages.h"
-#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/links/UiCalls.h"
 #include "ui/summon/TQ_SummonItem.h"
 
