@@ -1,8 +1,8 @@
 #pragma once
 // Where the reward pages of the returning player (the sign-in and the shop) reach the hero feature,
-// which is built beside them. The link is filled in by the code that answers it; until then a call
-// does nothing but say once per world that the feature is missing, so a prize that cannot be granted
-// yet is seen for what it is. One per world: engine::Single<RewardLinks>().
+// which is built beside them and fills the link in (TQ_HeroLinks). A call through a link that is not
+// filled in does nothing but say once per world that the feature is missing, so a prize that cannot
+// be granted is seen for what it is. One per world: engine::Single<RewardLinks>().
 #include <functional>
 #include <string_view>
 
