@@ -6,7 +6,7 @@
 #include "framework/tool/GameTool.h"
 #include "framework/view/CostType.h"
 #include "game/save/TQ_ItemInfos.h"
-#include "ui/links/Sprites.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/reward/TQ_ChipAnim.h"
 #include "ui/reward/TQ_ChipAnimUI.h"
 #include "ui/reward/TQ_CombatTextTips.h"
@@ -37,7 +37,8 @@ protected:
     int FlyingChips() {
         int flying = 0;
         for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>())
-            flying += chip->Img->sprite == ui::CostSprite(kGem) ? 1 : 0;
+            flying +=
+                chip->Img->sprite == TQ_SpriteCtr::CostTypeSprs(static_cast<Lumo::CostType>(kGem)) ? 1 : 0;
         return flying;
     }
 };

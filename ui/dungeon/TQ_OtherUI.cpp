@@ -25,6 +25,7 @@
 #include "framework/widgets/TipsPanel.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/save/TableText.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
 #include "ui/dungeon/TQ_DungeonSeams.h"
@@ -76,7 +77,7 @@ const ZonesAttPowerConfigData* Zone(int difficulty) {
 }
 
 const engine::Sprite* SpriteNamed(std::string_view name) {
-    return engine::CurrentWorld().GetAssets().FindSprite(name);
+    return TQ_SpriteCtr::GetSpr(name);
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
