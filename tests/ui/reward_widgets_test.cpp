@@ -6,7 +6,7 @@
 #include "framework/tool/GameTool.h"
 #include "framework/view/CostType.h"
 #include "game/save/TQ_ItemInfos.h"
-#include "ui/links/Sprites.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/reward/TQ_ChipAnim.h"
 #include "ui/reward/TQ_ChipAnimUI.h"
 #include "ui/reward/TQ_CombatTextTips.h"
@@ -38,7 +38,8 @@ protected:
     int FlyingChips() {
         int flying = 0;
         for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>())
-            flying += chip->Img->sprite == ui::CostSprite(kGem) ? 1 : 0;
+            flying +=
+                chip->Img->sprite == TQ_SpriteCtr::CostTypeSprs(static_cast<Lumo::CostType>(kGem)) ? 1 : 0;
         return flying;
     }
 };
@@ -83,7 +84,8 @@ TEST_F(RewardWidgetsTest, TheFightsGoldFliesUnderAnOpenPopupAndAPopupsRewardOver
     auto flyingGold = [&] {
         std::vector<const engine::Node*> chips;
         for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>()) {
-            if (chip->GetNode().ActiveInHierarchy() && chip->Img->sprite == ui::CostSprite(kGold))
+            if (chip->GetNode().ActiveInHierarchy() &&
+                chip->Img->sprite == TQ_SpriteCtr::CostTypeSprs(Lumo::CostType::Gold))
                 chips.push_back(&chip->GetNode());
         }
         return chips;
@@ -98,7 +100,9 @@ TEST_F(RewardWidgetsTest, TheFightsGoldFliesUnderAnOpenPopupAndAPopupsRewardOver
     PageOf<TQ_ChipAnimUI>().ClaimCoinLocalPos(kGem, "3", {0, 0, 0}, {0, 0, 0}, 0.5f);
     int gemChips = 0;
     for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>()) {
-        if (!chip->GetNode().ActiveInHierarchy() || chip->Img->sprite != ui::CostSprite(kGem)) continue;
+        if (!chip->GetNode().ActiveInHierarchy() ||
+            chip->Img->sprite != TQ_SpriteCtr::CostTypeSprs(Lumo::CostType::Gem))
+            continue;
         ++gemChips;
         EXPECT_GT(LayerOf(chip->GetNode()), popup);
     }

@@ -64,8 +64,7 @@ void TQ_HeroItem::RefreshUI() {
     const int index = Info->Index;
     for (std::size_t i = 0; i < Heros.size(); ++i)
         page::SetShown(Heros[i].Get(), static_cast<int>(i) == index);
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
-    ui::SetSpriteNative(*HeroIcon, sprites.HeroIcons(index));
+    ui::SetSpriteNative(*HeroIcon, TQ_SpriteCtr::HeroIcons(index));
     ui::BindText(*Name, "HeroName" + std::to_string(index));
     Level->SetText("Lv." + std::to_string(Info->Level + 1));
     page::SetShown(Locked.Get(), !Info->IsHave);
@@ -74,5 +73,5 @@ void TQ_HeroItem::RefreshUI() {
     if (!Info->IsHave) DrawWay(*Way, index);
     const auto& rows = ui::Tables().slimeHandBookDatas;
     if (index >= 0 && index < static_cast<int>(rows.size()))
-        ui::SetSpriteNative(*Quality, sprites.GetSpr(rows[index].quality));
+        ui::SetSpriteNative(*Quality, TQ_SpriteCtr::GetSpr(rows[index].quality));
 }
