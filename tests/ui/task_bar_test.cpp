@@ -1,6 +1,8 @@
 // The main-task bar by taps: a done task is claimed once, and its gems reach the record even when the
 // game stops while they fly.
+#include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/tool/GameTool.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "ui/hud/TQ_TaskUI.h"
@@ -61,6 +63,17 @@ TEST_F(TaskBarTest, LandedGemsAreStoredOnce) {
     Deref(TQ_Mgr::Instance()).Save();
     Restart();
     EXPECT_EQ(std::string(Save().Gem), GemsAfterReward());
+}
+
+// A player who switches language in the settings reads the task in the new language at once.
+TEST_F(TaskBarTest, TheTaskIsRewrittenInTheLanguageChosen) {
+    const std::string key = "TaskDesc" + std::to_string(task);
+    for (int language : {0, 3, 1}) {
+        Lumo::LanguageMgr::SetIndex(language);
+        game.Run(0.1);
+        EXPECT_TRUE(PageOf<TQ_TaskUI>().TaskDes->GetText().starts_with(Lumo::LanguageMgr::GetLanguage(key)))
+            << "language " << language;
+    }
 }
 
 }  // namespace
