@@ -21,6 +21,7 @@
 #include "engine/core/node.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/view/ViewMgr.h"
+#include "framework/widgets/TipsPanel.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
@@ -37,6 +38,7 @@
 #include "ui/hero/TQ_HeroInfoUI.h"
 #include "ui/hero/TQ_InfoUI.h"
 #include "ui/idle/TQ_ExtraAwardUI.h"
+#include "ui/idle/TQ_FlyBoxUI.h"
 #include "ui/idle/TQ_PlacementUI.h"
 #include "ui/main/TQ_ContractUI.h"
 #include "ui/main/TQ_RemainsUI.h"
@@ -55,7 +57,6 @@
 #include "ui/territory/TQ_MineUI.h"
 #include "ui/territory/TQ_StudyUI.h"
 #include "ui/territory/TQ_TerritoryUI.h"
-#include "ui/upgrade/TQ_UpgradeUI.h"
 
 namespace playtest {
 namespace {
@@ -202,6 +203,19 @@ private:
         game_.Run(seconds);
         Shot(name);
     }
+    // A page's picture with the fight behind it going on: the hero is healed first, so that no defeat
+    // notice of the fight stands over the page.
+    void SettlePage(const std::string& name, double seconds = kSettle) {
+        RunHealed(seconds);
+        Shot(name);
+    }
+    void RunHealed(double seconds) {
+        constexpr double kHealEvery = 0.1;
+        for (double run = 0; run < seconds; run += kHealEvery) {
+            if (TQ_PlayerBase* hero = battle::Level().Player()) hero->AddHp(hero->MaxHp());
+            game_.Run(std::min(kHealEvery, seconds - run));
+        }
+    }
 
     // The first minute of a new game: the loading screen, the tutorial's first steps.
     void NewGame() {
@@ -222,29 +236,29 @@ private:
 
     // Each page and popup in each language.
     void Pages() {
+        RunHealed(3);  // until any notice of a defeat before has gone
         for (int language = 0; language < Lumo::LanguageMgr::kLanguageCount; ++language) {
-            Lumo::LanguageMgr::SetIndex(language);
             const std::string tail = std::string("_") + kLanguageNames[language];
-            Settle("battle" + tail, 1);
+            ChooseLanguage(language, tail);
+            SettlePage("battle" + tail, 1);
             HeroPages(tail);
             CollectPages(tail);
             PlacesPages(tail);
             DailyPages(tail);
-            Settings(tail);
         }
-        Lumo::LanguageMgr::SetIndex(Lumo::LanguageMgr::kEnglish);
+        ChooseLanguage(Lumo::LanguageMgr::kEnglish, "");
     }
 
     template <class Page>
     void ShowAndShoot(const std::string& name) {
         Lumo::ViewMgr::ShowViewPage<Page>();
-        Settle(name);
+        SettlePage(name);
         Lumo::ViewMgr::HideViewPage<Page>();
     }
     template <class Page>
     void ShowAndShoot(const std::string& name, std::any argument) {
         Lumo::ViewMgr::ShowViewPage<Page>(std::move(argument));
-        Settle(name);
+        SettlePage(name);
         Lumo::ViewMgr::HideViewPage<Page>();
     }
 
@@ -255,28 +269,37 @@ private:
         ShowAndShoot<TQ_RemainsUI>("hero_relics" + tail);
         ShowAndShoot<TQ_ContractUI>("hero_pacts" + tail);
         Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>();
-        Settle("skills" + tail);
+        SettlePage("skills" + tail);
         ShowAndShoot<TQ_SkillInfoUI>("skill_info" + tail, &Save().SkillInfos[1]);
         Lumo::ViewMgr::HideViewPage<TQ_SkillUI>();
         Lumo::ViewMgr::ShowViewPage<TQ_PetUI>();
-        Settle("pets" + tail);
+        SettlePage("pets" + tail);
         ShowAndShoot<TQ_PetInfoUI>("pet_info" + tail, &Save().PetInfos[0]);
         Lumo::ViewMgr::HideViewPage<TQ_PetUI>();
-        ShowAndShoot<TQ_UpgradeUI>("upgrades" + tail);
-        ShowAndShoot<TQ_EnhanceAllUI>("enhance_all" + tail);
+    }
+
+    // Enhance all on the skill page, and the popup of what it raised.
+    void EnhanceAll() {
+        Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>();
+        game_.Run(kSettle);
+        if (Tap("TQ_SkillUI/Panel/EnhanceAllBtn")) SettlePage("enhance_all_en");
+        Lumo::ViewMgr::HideViewPage<TQ_EnhanceAllUI>();
+        Lumo::ViewMgr::HideViewPage<TQ_SkillUI>();
+        game_.Run(kSettle);
     }
 
     void CollectPages(const std::string& tail) {
         Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>();
-        Settle("summon" + tail);
+        SettlePage("summon" + tail);
         for (int kind = 0; kind < 3; ++kind)
             ShowAndShoot<TQ_DrawCardTipsUI>(fmt::format("summon_odds{}{}", kind, tail), kind);
         Lumo::ViewMgr::GetViewPage<TQ_SummonUI>()->OpenLookAdTips(1);
-        Settle("summon_ad" + tail);
+        SettlePage("summon_ad" + tail);
         Tap("LookAdTips/NoBtn");
         Lumo::ViewMgr::HideViewPage<TQ_SummonUI>();
         game_.Run(0.3);
         if (tail == "_en") SummonResult();
+        if (tail == "_en") EnhanceAll();
         ShowAndShoot<TQ_EquipUI>("weapons" + tail, true);
         ShowAndShoot<TQ_EquipUI>("armour" + tail, false);
         ShowAndShoot<TQ_EquipInfoUI>("equipment_info" + tail, 33);
@@ -288,8 +311,8 @@ private:
         Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>();
         game_.Run(kSettle);
         if (Tap("SummonEquipBtn")) {
-            Settle("summon_reveal_en", 0.45);
-            Settle("summon_result_en", 6);
+            SettlePage("summon_reveal_en", 0.45);
+            SettlePage("summon_result_en", 6);
             if (game_.Find("Close")) Tap("Close");
         }
         Lumo::ViewMgr::HideViewPage<TQ_SummonUI>();
@@ -298,12 +321,12 @@ private:
 
     void PlacesPages(const std::string& tail) {
         Lumo::ViewMgr::ShowViewPage<TQ_OtherUI>();
-        Settle("dungeons" + tail);
+        SettlePage("dungeons" + tail);
         for (int dungeon = 0; dungeon < kDungeons; ++dungeon)
             ShowAndShoot<TQ_DungeonTipsUI>(fmt::format("dungeon_tips{}{}", dungeon, tail), dungeon);
         Lumo::ViewMgr::HideViewPage<TQ_OtherUI>();
         Lumo::ViewMgr::ShowViewPage<TQ_TerritoryUI>();
-        Settle("territory" + tail);
+        SettlePage("territory" + tail);
         ShowAndShoot<TQ_StudyUI>("research" + tail);
         ShowAndShoot<TQ_MineUI>("mine" + tail);
         Lumo::ViewMgr::HideViewPage<TQ_TerritoryUI>();
@@ -318,14 +341,22 @@ private:
         ShowAndShoot<TQ_ShopUI>("shop" + tail);
         ShowAndShoot<TQ_PlacementUI>("idle_reward" + tail);
         ShowAndShoot<TQ_ExtraAwardUI>("idle_extra" + tail);
+        ShowAndShoot<TQ_FlyBoxUI>("bonus_box_gems" + tail, TQ_FlyBoxUI::kGemLook);
+        ShowAndShoot<Lumo::TipsPanel>("tip" + tail, std::string("NotProp"));
     }
 
-    void Settings(const std::string& tail) {
+    // As a player does it, in the settings: the list of languages open, then the settings in the one
+    // chosen. An empty `tail` takes no pictures.
+    void ChooseLanguage(int language, const std::string& tail) {
         if (!Tap("SettingBtn")) return;
-        Settle("settings" + tail);
-        if (Tap("LanguageBtn")) Settle("languages" + tail, 0.3);
+        RunHealed(kSettle);
+        if (Tap("LanguageBtn")) {
+            if (!tail.empty()) SettlePage("languages" + tail, 0.3);
+            Tap("item " + std::to_string(language));
+            if (!tail.empty()) SettlePage("settings" + tail, 0.3);
+        }
         Lumo::ViewMgr::HideViewPage<TQ_SettingUI>();
-        game_.Run(kSettle);
+        RunHealed(kSettle);
     }
 
     // The fights: a boss, each dungeon, each skill and each hero's own skill.
@@ -353,6 +384,11 @@ private:
         if (!Tap("EntrancesBtn")) return;
         Settle(fmt::format("dungeon{}_start", dungeon), 2);
         Settle(fmt::format("dungeon{}_fight", dungeon), 5);
+        // The run won: every target down.
+        for (const auto& ref : std::vector(battle::Level().Enemys())) {
+            if (TQ_EnemyBase* enemy = ref.Get(); enemy && !enemy->GetIsDie()) enemy->Harm(enemy->Hp(), false);
+        }
+        Settle(fmt::format("dungeon{}_won", dungeon), 1.5);
     }
 
     // The wave stands ahead of the hero, in every skill's reach, tough and harmless.
