@@ -31,32 +31,24 @@
 #include "ui/daily/TQ_DailyTaskUI.h"
 #include "ui/daily/TQ_DailyUI.h"
 #include "ui/dungeon/TQ_DungeonTipsUI.h"
-#include "ui/dungeon/TQ_OtherUI.h"
 #include "ui/equip/TQ_EquipInfoUI.h"
 #include "ui/equip/TQ_EquipUI.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/hero/TQ_HeroInfoUI.h"
-#include "ui/hero/TQ_InfoUI.h"
 #include "ui/idle/TQ_ExtraAwardUI.h"
 #include "ui/idle/TQ_FlyBoxUI.h"
 #include "ui/idle/TQ_PlacementUI.h"
-#include "ui/main/TQ_ContractUI.h"
-#include "ui/main/TQ_RemainsUI.h"
 #include "ui/pet/TQ_PetInfoUI.h"
-#include "ui/pet/TQ_PetUI.h"
 #include "ui/reward/TQ_EnhanceAllUI.h"
 #include "ui/settings/TQ_SettingUI.h"
 #include "ui/sevenday/TQ_DailyTask_7.h"
 #include "ui/shop/TQ_ShopUI.h"
 #include "ui/skill/TQ_SkillInfoUI.h"
-#include "ui/skill/TQ_SkillUI.h"
 #include "ui/skillbar/TQ_SkillBar.h"
 #include "ui/summon/TQ_DrawCardTipsUI.h"
 #include "ui/summon/TQ_SummonUI.h"
-#include "ui/talent/TQ_TalentUI.h"
 #include "ui/territory/TQ_MineUI.h"
 #include "ui/territory/TQ_StudyUI.h"
-#include "ui/territory/TQ_TerritoryUI.h"
 
 namespace playtest {
 namespace {
@@ -102,7 +94,6 @@ void MakeLaterSave(TQ_SaveInfo& save) {
     save.HeroSp = 4;
     save.DrillCount = 3;
     save.BombCount = 2;
-    save.KeyCount = {3, 3, 3, 3};
     for (std::size_t i = 0; i < save.SkillInfos.size(); ++i) {
         save.SkillInfos[i].Level = int(i % 6) + 1;
         save.SkillInfos[i].Chip = int(i % 5);
@@ -262,42 +253,54 @@ private:
         Lumo::ViewMgr::HideViewPage<Page>();
     }
 
+    // The pages behind the bottom tabs and the hero's sub-tabs, opened by their tabs as a player does,
+    // each with its popups; the tabs are shut again after.
+    bool MainTab(std::string_view tab) { return Tap("TabBar/Tabs/" + std::string(tab)); }
+    bool HeroTab(std::string_view tab) { return Tap("SubTabBar/SubTabs/" + std::string(tab)); }
+    void ShutTabs() {
+        for (const char* close : {"HeroClose", "PetClose", "SummonClose", "OtherClose", "TerritoryClose"})
+            if (game_.Find(close)) Tap(close);
+        RunHealed(kSettle);
+    }
+
     void HeroPages(const std::string& tail) {
-        ShowAndShoot<TQ_InfoUI>("hero_info" + tail);
+        if (!MainTab("Hero")) return;
+        SettlePage("hero_info" + tail);
         ShowAndShoot<TQ_HeroInfoUI>("hero_list" + tail);
-        ShowAndShoot<TQ_TalentUI>("hero_talents" + tail);
-        ShowAndShoot<TQ_RemainsUI>("hero_relics" + tail);
-        ShowAndShoot<TQ_ContractUI>("hero_pacts" + tail);
-        Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>();
-        SettlePage("skills" + tail);
-        ShowAndShoot<TQ_SkillInfoUI>("skill_info" + tail, &Save().SkillInfos[1]);
-        Lumo::ViewMgr::HideViewPage<TQ_SkillUI>();
-        Lumo::ViewMgr::ShowViewPage<TQ_PetUI>();
-        SettlePage("pets" + tail);
-        ShowAndShoot<TQ_PetInfoUI>("pet_info" + tail, &Save().PetInfos[0]);
-        Lumo::ViewMgr::HideViewPage<TQ_PetUI>();
+        if (HeroTab("Skill")) {
+            SettlePage("skills" + tail);
+            ShowAndShoot<TQ_SkillInfoUI>("skill_info" + tail, &Save().SkillInfos[1]);
+        }
+        if (HeroTab("Talent")) SettlePage("hero_talents" + tail);
+        if (HeroTab("Remains")) SettlePage("hero_relics" + tail);
+        if (HeroTab("Contract")) SettlePage("hero_pacts" + tail);
+        HeroTab("Info");
+        if (MainTab("Pet")) {
+            SettlePage("pets" + tail);
+            ShowAndShoot<TQ_PetInfoUI>("pet_info" + tail, &Save().PetInfos[0]);
+        }
+        ShutTabs();
     }
 
     // Enhance all on the skill page, and the popup of what it raised.
     void EnhanceAll() {
-        Lumo::ViewMgr::ShowViewPage<TQ_SkillUI>();
-        game_.Run(kSettle);
+        if (!MainTab("Hero") || !HeroTab("Skill")) return;
+        RunHealed(kSettle);
         if (Tap("TQ_SkillUI/Panel/EnhanceAllBtn")) SettlePage("enhance_all_en");
         Lumo::ViewMgr::HideViewPage<TQ_EnhanceAllUI>();
-        Lumo::ViewMgr::HideViewPage<TQ_SkillUI>();
-        game_.Run(kSettle);
+        HeroTab("Info");
+        ShutTabs();
     }
 
     void CollectPages(const std::string& tail) {
-        Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>();
+        if (!MainTab("Summon")) return;
         SettlePage("summon" + tail);
         for (int kind = 0; kind < 3; ++kind)
             ShowAndShoot<TQ_DrawCardTipsUI>(fmt::format("summon_odds{}{}", kind, tail), kind);
         Lumo::ViewMgr::GetViewPage<TQ_SummonUI>()->OpenLookAdTips(1);
         SettlePage("summon_ad" + tail);
         Tap("LookAdTips/NoBtn");
-        Lumo::ViewMgr::HideViewPage<TQ_SummonUI>();
-        game_.Run(0.3);
+        ShutTabs();
         if (tail == "_en") SummonResult();
         if (tail == "_en") EnhanceAll();
         ShowAndShoot<TQ_EquipUI>("weapons" + tail, true);
@@ -308,28 +311,28 @@ private:
 
     // A summon of ten as a player makes it: the cards turning, then the result.
     void SummonResult() {
-        Lumo::ViewMgr::ShowViewPage<TQ_SummonUI>();
-        game_.Run(kSettle);
+        if (!MainTab("Summon")) return;
+        RunHealed(kSettle);
         if (Tap("SummonEquipBtn")) {
             SettlePage("summon_reveal_en", 0.45);
             SettlePage("summon_result_en", 6);
             if (game_.Find("Close")) Tap("Close");
         }
-        Lumo::ViewMgr::HideViewPage<TQ_SummonUI>();
-        game_.Run(kSettle);
+        ShutTabs();
     }
 
     void PlacesPages(const std::string& tail) {
-        Lumo::ViewMgr::ShowViewPage<TQ_OtherUI>();
-        SettlePage("dungeons" + tail);
-        for (int dungeon = 0; dungeon < kDungeons; ++dungeon)
-            ShowAndShoot<TQ_DungeonTipsUI>(fmt::format("dungeon_tips{}{}", dungeon, tail), dungeon);
-        Lumo::ViewMgr::HideViewPage<TQ_OtherUI>();
-        Lumo::ViewMgr::ShowViewPage<TQ_TerritoryUI>();
-        SettlePage("territory" + tail);
-        ShowAndShoot<TQ_StudyUI>("research" + tail);
-        ShowAndShoot<TQ_MineUI>("mine" + tail);
-        Lumo::ViewMgr::HideViewPage<TQ_TerritoryUI>();
+        if (MainTab("Other")) {
+            SettlePage("dungeons" + tail);
+            for (int dungeon = 0; dungeon < kDungeons; ++dungeon)
+                ShowAndShoot<TQ_DungeonTipsUI>(fmt::format("dungeon_tips{}{}", dungeon, tail), dungeon);
+        }
+        if (MainTab("Territory")) {
+            SettlePage("territory" + tail);
+            ShowAndShoot<TQ_StudyUI>("research" + tail);
+            ShowAndShoot<TQ_MineUI>("mine" + tail);
+        }
+        ShutTabs();
     }
 
     void DailyPages(const std::string& tail) {
