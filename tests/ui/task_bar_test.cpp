@@ -1,5 +1,6 @@
 // The main-task bar by taps: a done task is claimed once, and its gems reach the record even when the
 // game stops while they fly.
+#include "driver/screen_checks.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "framework/language/LanguageMgr.h"
@@ -73,6 +74,21 @@ TEST_F(TaskBarTest, TheTaskIsRewrittenInTheLanguageChosen) {
         game.Run(0.1);
         EXPECT_TRUE(PageOf<TQ_TaskUI>().TaskDes->GetText().starts_with(Lumo::LanguageMgr::GetLanguage(key)))
             << "language " << language;
+    }
+}
+
+// Every task of the chain, in every language, with its progress after it, stays inside the bar.
+TEST_F(TaskBarTest, EveryTaskFitsItsBarInEveryLanguage) {
+    TQ_TaskUI& bar = PageOf<TQ_TaskUI>();
+    const auto& tasks = engine::Single<TQ_ReadJsonMgr>().taskConfigDatas;
+    for (int language = 0; language < Lumo::LanguageMgr::kLanguageCount; ++language) {
+        Lumo::LanguageMgr::SetIndex(language);
+        for (const auto& [id, row] : tasks) {
+            Save().TaskIndex = id - TQ_TaskUI::kFirstMainTask;
+            bar.RefreshUI("(30/30)");
+            EXPECT_FALSE(playtest::LabelOverflows(*bar.TaskName)) << bar.TaskName->GetText();
+            EXPECT_FALSE(playtest::LabelOverflows(*bar.TaskDes)) << bar.TaskDes->GetText();
+        }
     }
 }
 

@@ -69,7 +69,16 @@ bool Overflows(const engine::TextMesh& mesh, engine::Vec2 box) {
            (box.y > 0 && mesh.size.y > box.y + heightSlack);
 }
 
+engine::Vec2 BoxOf(const engine::Text& label) {
+    const engine::RectTransform* rect = label.GetNode().Rect();
+    return rect ? rect->Size() : engine::Vec2{};
+}
+
 }  // namespace
+
+bool LabelOverflows(engine::Text& label) {
+    return Overflows(label.Layout(), BoxOf(label));
+}
 
 bool LooksLikeKey(const std::string& text) {
     if (text.size() < kShortestKey) return false;
@@ -104,8 +113,8 @@ std::vector<ScreenProblem> LabelProblems(engine::World& world) {
                 {path, fmt::format("no font has {} of \"{}\"", Glyphs(mesh.missingGlyphs), label->text)});
         if (missed.contains(label->text) || LooksLikeKey(label->text))
             problems.push_back({path, fmt::format("shows the raw key \"{}\"", label->text)});
-        const engine::Vec2 box = label->GetNode().Rect() ? label->GetNode().Rect()->Size() : engine::Vec2{};
-        if (Overflows(mesh, box)) {
+        if (LabelOverflows(*label)) {
+            const engine::Vec2 box = BoxOf(*label);
             problems.push_back(
                 {path, fmt::format("\"{}\" is {:.0f} x {:.0f} at {} px in a box of {:.0f} x {:.0f}",
                                    label->text, mesh.size.x, mesh.size.y, mesh.fontSize, box.x, box.y)});

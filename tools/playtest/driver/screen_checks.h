@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace engine {
+class Text;
 class World;
-}
+}  // namespace engine
 
 namespace playtest {
 
@@ -20,6 +21,8 @@ struct ScreenProblem {
 std::vector<ScreenProblem> LabelProblems(engine::World& world);
 // The console's errors, and its warnings of a missing picture, since it was last cleared; clears it.
 std::vector<ScreenProblem> ConsoleProblems();
+// Whether a label's laid-out text is larger than its box, beyond what its letters leave empty.
+bool LabelOverflows(engine::Text& label);
 // Whether a text reads like a key of the localisation table rather than words: one run of letters,
 // digits and underscores with an underscore or an inner capital ("SkillUnlock2", "item_1001").
 bool LooksLikeKey(const std::string& text);
