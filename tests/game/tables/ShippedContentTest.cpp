@@ -532,3 +532,27 @@ TEST(ShippedContent, EveryKeyThatTheTablesOrPagesNameHasText) {
 }
 
 }  // namespace
+
+namespace {
+
+// An equipment's name says the shape its icon draws: the icons of each kind take six shapes in turn.
+TEST(ShippedContent, EveryEquipmentNameSaysTheShapeOfItsIcon) {
+    constexpr int kPerKind = 31;
+    const std::vector<std::string> shapes{"Sword",  "Axe",         "Bow",    "Staff", "Spear",  "Hammer",
+                                          "Helmet", "Breastplate", "Shield", "Boots", "Gloves", "Amulet"};
+    Faults faults;
+    int named = 0;
+    for (const auto& row : TextRows()) {
+        if (!row.front().starts_with("item_11031")) continue;
+        const int index = std::stoi(row.front().substr(5)) - 11031001;  // the icon is Equip_<index + 1>
+        const int kind = index < kPerKind ? 0 : 1;
+        const std::string& shape = shapes[kind * 6 + (index - kind * kPerKind) % 6];
+        faults.Check(row.at(2).ends_with(" " + shape),
+                     row.front() + " \"" + row.at(2) + "\" is drawn as " + shape);
+        ++named;
+    }
+    EXPECT_EQ(named, 2 * kPerKind);
+    EXPECT_TRUE(faults.Empty()) << faults.Report();
+}
+
+}  // namespace

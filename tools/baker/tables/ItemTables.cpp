@@ -65,11 +65,10 @@ public:
             std::string path = std::string("items.") + kind;
             int shapeCount = _context.Whole(path + ".shapes");
             std::vector<int> qualities = Qualities(_context, kind);
-            int firstOfQuality = 0;
             for (std::size_t i = 0; i < qualities.size(); ++i, ++index) {
                 int quality = qualities[i];
-                if (i > 0 && qualities[i - 1] != quality) firstOfQuality = static_cast<int>(i);
-                int shape = (static_cast<int>(i) - firstOfQuality + quality * 5) % shapeCount + 1;
+                // The name's shape is the one its icon draws: the icons take the shapes in turn.
+                int shape = static_cast<int>(i) % shapeCount + 1;
                 std::string id = ItemId(_context.Whole("items.weapons.idBase"), index);
                 boost::json::object row;
                 row["ID"] = id;
