@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/view/CostType.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
@@ -46,7 +47,13 @@ void TQ_TaskUI::SetTaskBtn(bool b) {
     if (b && IsGuide) later::ChargeGuide(0);
 }
 
+void TQ_TaskUI::Update() {
+    if (_language >= 0 && _language != Lumo::LanguageMgr::Index()) RefreshUI(_progress);
+}
+
 void TQ_TaskUI::RefreshUI(const std::string& value) {
+    _progress = value;
+    _language = Lumo::LanguageMgr::Index();
     const int index = ui::Save().TaskIndex;
     ui::BindText(*TaskName, "Task" + std::to_string(index));
     const std::string description = ui::Localised("TaskDesc" + std::to_string(index));
@@ -69,6 +76,7 @@ void TQ_TaskUI::ShowRewardIcon(int item) {
 }
 
 void TQ_TaskUI::ShowAllDone() {
+    _language = -1;
     SetTaskBtn(false);
     ui::BindText(*TaskName, kAllDoneKey);
     TaskDes->SetText("");

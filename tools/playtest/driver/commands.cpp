@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "driver/driver.h"
+#include "driver/gallery.h"
 
 namespace playtest {
 namespace {
@@ -53,14 +54,27 @@ int Shot(int argc, char** argv) {
     return 0;
 }
 
+// gallery DIR: every page, popup, dungeon, boss fight and skill, checked.
+int Gallery(int argc, char** argv) {
+    const auto options = Options(argc, argv);
+    const auto folder = options.find("");
+    if (folder == options.end()) {
+        std::fprintf(stderr, "usage: playtest gallery DIR\n");
+        return 2;
+    }
+    return RunGallery(folder->second);
+}
+
 }  // namespace
 
 std::string CommandHelp() {
-    return "  shot FILE [--seconds S] [--seed N]   play from a new game and write a picture\n";
+    return "  shot FILE [--seconds S] [--seed N]   play from a new game and write a picture\n"
+           "  gallery DIR                          a checked picture of every page, fight and skill\n";
 }
 
 int RunCommand(const std::string& name, int argc, char** argv) {
     if (name == "shot") return Shot(argc, argv);
+    if (name == "gallery") return Gallery(argc, argv);
     std::fprintf(stderr, "playtest: no command '%s'\n%s", name.c_str(), CommandHelp().c_str());
     return 2;
 }
