@@ -232,8 +232,21 @@ void TQ_GuideUI::TipsOnClickSkillEquip(bool isStart) {
         }
     }
     engine::Button* equip = Ask(links.skillEquipButton);
-    if (!equip) {
+    if (!equip || !links.skillEquipped) {
         Unavailable("TQ_SkillInfoUI");
+        return;
+    }
+    LiftEquipButton(equip, links.skillEquipped());
+}
+
+// The equip button of a detail popup takes out an item already in a slot: the lesson has nothing to
+// teach there and moves on.
+void TQ_GuideUI::LiftEquipButton(engine::Button* equip, bool alreadyEquipped) {
+    if (alreadyEquipped) {
+        if (_valueParent.node.Get() == &equip->GetNode()) Release(_valueParent);
+        ShowDim(false);
+        HideFinger();
+        Ctr().NextGuide(true);
         return;
     }
     LiftAndAdvance(equip, Chain::Main);
@@ -260,11 +273,11 @@ void TQ_GuideUI::TipsOnClickPetEquip(bool isStart) {
         }
     }
     engine::Button* equip = Ask(links.petEquipButton);
-    if (!equip) {
+    if (!equip || !links.petEquipped) {
         Unavailable("TQ_PetInfoUI");
         return;
     }
-    LiftAndAdvance(equip, Chain::Main);
+    LiftEquipButton(equip, links.petEquipped());
 }
 
 void TQ_GuideUI::TipsOnClickEntrances(int index, bool isStart) {
