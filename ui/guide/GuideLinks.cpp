@@ -9,6 +9,7 @@
 #include "framework/view/ViewMgr.h"
 #include "game/guide/TQ_GuideCtr.h"
 #include "game/mgr/TQ_Seams.h"
+#include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "ui/dungeon/TQ_OtherUI.h"
 #include "ui/equip/TQ_EquipUI.h"
@@ -283,6 +284,8 @@ void SetStudyGuide() {
 void ConnectSeams() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
     seams.chargeGuide = [](int) { ChargeGuide(); };
+    // The research chain follows the research red dot.
+    engine::Single<TQ_RedDots>().studyGuide = [] { SetStudyGuide(); };
     GuideLinks& links = Links();
     ConnectSummons(links);
     ConnectEquipment(links);

@@ -15,6 +15,7 @@
 #include "framework/tool/GameTool.h"
 #include "game/guide/TQ_GuideCtr.h"
 #include "game/mine/MineRules.h"
+#include "game/mine/TQ_MineCtr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
@@ -48,10 +49,14 @@ protected:
         return Save().TaskIndex > TQ_GuideCtr::kGoldMineTask ||
                (Save().TaskIndex == TQ_GuideCtr::kGoldMineTask && Save().GuideIndex >= 3);
     }
+    bool AllLessonsDone() {
+        return MainLessonsDone() && Save().TerritoryGuideIndex == kChainDone &&
+               Save().StudyGuideIndex == kChainDone;
+    }
     // One move of the player: the finger's control when it can be tapped, else what the screen or the
     // task asks for.
     void Move() {
-        if (engine::Node* pointed = Guide().PointedControl(); pointed && TapNode(*pointed)) {
+        if (engine::Node* pointed = Guide().PointedControl(); pointed && TapFinger(*pointed)) {
             ++taps;
 
             return;
@@ -59,6 +64,11 @@ protected:
         if (CloseWhatAsks()) return;
         if (Guide().PointedControl() == &PageOf<TQ_TaskUI>().TaskBtn->GetNode() && CloseTab()) return;
         if (Guide().DimShown()) {
+            // An explanation with no finger is read and tapped away anywhere.
+            if (Guide().ExplanationShown() && !Guide().PointedControl()) {
+                game.TapScreen(ScreenCentre(*Guide().Guides.front()));
+                ++taps;
+            }
             game.Run(kThinkSeconds);
             return;
         }
@@ -176,6 +186,7 @@ protected:
     bool Dig() {
         if (Save().HoeCount <= 0) return false;
         auto* mine = Lumo::ViewMgr::GetViewPage<TQ_MineUI>();
+        if (game.Tap("TQ_StudyUI/Popup/CloseBtn")) return true;  // research is started: back to digging
         if (!mine || !mine->IsShown()) {
             if (!Shown("TQ_TerritoryUI") && !game.Tap("Territory")) return false;
             game.Run(kThinkSeconds);
@@ -185,7 +196,11 @@ protected:
             for (int x = 0; x < mine::kColumns; ++x) {
                 if (!mine::IsSolid(mine::At(Save().MinePos, x, y)) || mine::HasFog(Save().MinePos, x, y))
                     continue;
-                if (!TapNode(mine->GridMine.at(y * mine::kColumns + x)->GetNode())) continue;
+                // The press goes to the grid's press area, which digs the cell under it.
+                const engine::Vec2 at = ScreenCentre(mine->GridMine.at(y * mine::kColumns + x)->GetNode());
+                const engine::Graphic* hit = game.World().Single<engine::EventSystem>().Raycast(at);
+                if (!hit || &hit->GetNode() != &mine->OnClick->GetNode()) continue;
+                game.TapScreen(at);
                 game.Run(kThinkSeconds);
                 return true;
             }
@@ -203,6 +218,7 @@ protected:
             }
             return true;
         }
+        if (Guide().ExplanationShown()) return true;  // it waits for a tap anywhere
         const engine::DateTime now = game.Clock().LocalNow();
         if (!dimSince) dimSince = now;
         if ((now - *dimSince).TotalSeconds() < kLongestWait) return true;
@@ -220,7 +236,7 @@ protected:
 
     // Plays until the main lessons are done; with `restartEveryStep`, stops and starts the game after
     // every step, task or chain step. False when the player got stuck.
-    bool Play(bool restartEveryStep) {
+    bool Play(bool restartEveryStep, bool allChains = false) {
         auto last = Step();
         engine::DateTime stepSince = game.Clock().LocalNow();
         bool held = true;
@@ -240,7 +256,7 @@ protected:
                 last = Step();
                 stepSince = game.Clock().LocalNow();
                 if (restartEveryStep) RestartHere();
-                return MainLessonsDone();
+                return allChains ? AllLessonsDone() : MainLessonsDone();
             },
             kPlayLimit);
         EXPECT_TRUE(reached) << "stuck at " << Where();
@@ -265,11 +281,12 @@ protected:
     std::optional<engine::DateTime> dimSince;
 };
 
-// The main chain's lessons from a new game, up to the gold mine's dungeon entered, by the finger.
-TEST_F(TutorialTest, ANewPlayerFollowingTheFingerLearnsTheMainLessons) {
+// Every lesson from a new game by the finger: the main chain's up to the gold mine's dungeon entered,
+// the territory's up to the mine's explanation pages, and research's.
+TEST_F(TutorialTest, ANewPlayerFollowingTheFingerLearnsEveryLesson) {
     EXPECT_TRUE(PageOf<TQ_MainUI>().Locks[TQ_MainUI::kFirstLevelLock]->ActiveSelf());
     EXPECT_FALSE(Guide().DimShown()) << "the first kills are the fight's alone";
-    ASSERT_TRUE(Play(false));
+    ASSERT_TRUE(Play(false, true));
     EXPECT_GT(taps, 40);
     EXPECT_GE(Save().WeaponIndex, 0) << "the equipment lesson equipped a weapon";
     EXPECT_FALSE(Save().SkillIndex.empty() || Save().SkillIndex.front() < 0)
@@ -279,7 +296,7 @@ TEST_F(TutorialTest, ANewPlayerFollowingTheFingerLearnsTheMainLessons) {
 }
 
 TEST_F(TutorialTest, ARestartAtEveryStepResumesItWhereItStood) {
-    ASSERT_TRUE(Play(true));
+    ASSERT_TRUE(Play(true, true));
     EXPECT_GE(restarts, 40) << "every task and step of the way";
 }
 
