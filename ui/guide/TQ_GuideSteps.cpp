@@ -231,9 +231,14 @@ void TQ_GuideUI::TipsOnClickSkillEquip(bool isStart) {
             return;
         }
     }
-    engine::Button* equip = Ask(links.skillEquipButton);
-    if (!equip || !links.skillEquipped) {
+    if (!links.skillEquipButton || !links.skillEquipped) {
         Unavailable("TQ_SkillInfoUI");
+        return;
+    }
+    // No detail open (no skill was owned for the cell step): nothing to equip.
+    engine::Button* equip = links.skillEquipButton();
+    if (!equip) {
+        Ctr().NextGuide(true);
         return;
     }
     LiftEquipButton(equip, links.skillEquipped());
@@ -272,9 +277,13 @@ void TQ_GuideUI::TipsOnClickPetEquip(bool isStart) {
             return;
         }
     }
-    engine::Button* equip = Ask(links.petEquipButton);
-    if (!equip || !links.petEquipped) {
+    if (!links.petEquipButton || !links.petEquipped) {
         Unavailable("TQ_PetInfoUI");
+        return;
+    }
+    engine::Button* equip = links.petEquipButton();
+    if (!equip) {
+        Ctr().NextGuide(true);
         return;
     }
     LiftEquipButton(equip, links.petEquipped());
