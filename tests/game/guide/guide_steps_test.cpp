@@ -143,6 +143,37 @@ TEST_F(GuideStepsTest, TheSkillSubTabStepAndTheCellStepAfterIt) {
     EXPECT_EQ(Guide().PointedControl(), &PageOf<TQ_MainUI>().HeroClose->GetNode());
 }
 
+// Resumed at the equip step of the skill or the partner lesson, the step opens the detail of the item
+// its page marks and holds the player on its equip button; an item already in a slot is not taken out
+// by the lesson: the step moves on.
+TEST_F(GuideStepsTest, AResumedEquipStepOpensARealItemAndPassesOneAlreadyEquipped) {
+    constexpr int kOwned = 2;
+    struct Case {
+        int task, step;
+        bool skill, equipped;
+    };
+    for (const Case& c :
+         {Case{TQ_GuideCtr::kSkillTask, 5, true, false}, Case{TQ_GuideCtr::kSkillTask, 5, true, true},
+          Case{TQ_GuideCtr::kPetTask, 4, false, false}, Case{TQ_GuideCtr::kPetTask, 4, false, true}}) {
+        SCOPED_TRACE(std::string(c.skill ? "skill" : "partner") + (c.equipped ? ", equipped" : ""));
+        (c.skill ? Save().SkillInfos[kOwned].Chip : Save().PetInfos[kOwned].Chip) = 1;
+        std::vector<int>& slots = c.skill ? Save().SkillIndex : Save().PetIndex;
+        slots = {c.equipped ? kOwned : -1};
+        StartAt(c.task, c.step);
+        if (c.equipped) {
+            EXPECT_EQ(Save().GuideIndex, c.step + 1) << "moved on";
+            EXPECT_EQ((c.skill ? Save().SkillIndex : Save().PetIndex).front(), kOwned) << "still equipped";
+            continue;
+        }
+        engine::Node* pointed = Guide().PointedControl();
+        ASSERT_NE(pointed, nullptr);
+        ASSERT_TRUE(TapNode(*pointed));
+        EXPECT_EQ(Save().GuideIndex, c.step + 1);
+        EXPECT_EQ((c.skill ? Save().SkillIndex : Save().PetIndex).front(), kOwned)
+            << "the marked item equipped";
+    }
+}
+
 // The territory chain waits for its tab; once the tab opens, its copy is pointed at, and the tap opens
 // the tab and moves on.
 TEST_F(GuideStepsTest, TheTerritoryChainStartsOnceItsTabOpens) {
