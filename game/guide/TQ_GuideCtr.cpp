@@ -76,8 +76,24 @@ void TQ_GuideCtr::ShowNoMainStep() {
     SetTerritoryGuide(false);
 }
 
+// A territory or research step on its way keeps its control and the finger: the claim pointer would
+// let go of them and leave the player in that step with nothing to tap. The task bar can be claimed
+// meanwhile, and the pointer comes back when that chain ends.
 void TQ_GuideCtr::ShowClaimPointer() {
+    if (SideStepPending()) {
+        SetTerritoryGuide(false);
+        SetStudyGuide(false);
+        return;
+    }
     _guideUI->FinishGuideTask();
+}
+
+bool TQ_GuideCtr::SideStepPending() const {
+    const bool territory =
+        _info->TerritoryGuideIndex >= 0 && _info->TerritoryGuideIndex < 3 && !_guideUI->TerritoryLocked();
+    const bool study =
+        _info->StudyGuideIndex >= 0 && _info->StudyGuideIndex < 3 && _guideUI->TerritoryRedDotShown();
+    return territory || study;
 }
 
 void TQ_GuideCtr::ShowTaskStep(bool isStart, bool finished) {
@@ -218,6 +234,8 @@ void TQ_GuideCtr::SetTerritoryGuide(bool isStart) {
         case 3:
             ui.ShowMineGuidePages(isStart);
             _info->TerritoryGuideIndex = kChainDone;
+            // The claim pointer it took the finger from comes back.
+            if (!isStart) ChargeGuide(false);
             return;
         default: return;
     }
@@ -231,7 +249,10 @@ void TQ_GuideCtr::SetStudyGuide(bool isStart) {
         case 0: ui.TipsStudy(); return;
         case 1: ui.OpenStudyGuide(isStart); return;
         case 2: ui.TipsStudyIntensifyBtn(isStart); return;
-        case 3: _info->StudyGuideIndex = kChainDone; return;
+        case 3:
+            _info->StudyGuideIndex = kChainDone;
+            if (!isStart) ChargeGuide(false);
+            return;
         default: return;
     }
 }

@@ -49,6 +49,7 @@ private:
     void ShowDungeonChain(bool isStart, int dungeon);
     void ShowClaimPointer();
     void ShowNoMainStep();
+    bool SideStepPending() const;
     static bool TaskFinished();
 
     TQ_SaveInfo* _info = nullptr;

@@ -1,14 +1,26 @@
 #include "ui/guide/GuideLinks.h"
 
 #include "engine/core/node.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/view/ViewMgr.h"
 #include "game/guide/TQ_GuideCtr.h"
 #include "game/mgr/TQ_Seams.h"
+#include "game/reddot/TQ_RedDotCtr.h"
+#include "game/save/TQ_SaveInfo.h"
 #include "ui/dungeon/TQ_OtherUI.h"
 #include "ui/equip/TQ_EquipUI.h"
+#include "ui/hero/TQ_InfoUI.h"
+#include "ui/links/UiCalls.h"
+#include "ui/main/TQ_HeroUI.h"
+#include "ui/pet/TQ_PetInfoUI.h"
+#include "ui/pet/TQ_PetUI.h"
+#include "ui/skill/TQ_SkillInfoUI.h"
+#include "ui/skill/TQ_SkillUI.h"
+#include "ui/slots/TQ_ItemSlots.h"
 #include "ui/summon/TQ_SummonResultUI.h"
 #include "ui/summon/TQ_SummonUI.h"
 #include "ui/territory/TQ_MineItem.h"
@@ -69,7 +81,35 @@ void ConnectSummons(GuideLinks& links) {
     };
 }
 
+// Scrolls the list that holds a cell so that the whole cell shows in its window: a lifted cell leaves
+// the list's clipping behind, and one outside the window would be pointed at over other controls.
+void ScrollIntoView(engine::Node& cell) {
+    auto* list = cell.GetInParent<engine::ScrollRect>();
+    if (!list || !list->content || !cell.Rect()) return;
+    engine::Node& window = list->viewport ? *list->viewport : list->GetNode();
+    if (!window.Rect()) return;
+    engine::Vec3 cellCorners[4], windowCorners[4];
+    cell.Rect()->WorldCorners(cellCorners);
+    window.Rect()->WorldCorners(windowCorners);
+    double shift = 0;
+    if (cellCorners[1].y > windowCorners[1].y) shift = windowCorners[1].y - cellCorners[1].y;
+    if (cellCorners[0].y < windowCorners[0].y) shift = windowCorners[0].y - cellCorners[0].y;
+    if (shift == 0) return;
+    engine::Node& content = *list->content;
+    content.SetPosition(content.Position() + engine::Vec3{0, shift, 0});
+    list->StopMovement();
+}
+
 void ConnectEquipment(GuideLinks& links) {
+    // The slots are on the hero tab's Info page, which the hero bar may not show when another of its
+    // pages was used last.
+    links.equipSlot = [](bool weapon) -> engine::Button* {
+        auto* hero = PageOf<TQ_HeroUI>();
+        if (hero && hero->IsShown() && hero->Index() != static_cast<int>(HeroMenuType::Info))
+            hero->SelectMenu(HeroMenuType::Info);
+        TQ_InfoUI* page = PageOf<TQ_InfoUI>();
+        return page && page->IsShown() ? At(page->Items, weapon ? 0u : 1u) : nullptr;
+    };
     links.showEquipPage = [](bool weapon) { Lumo::ViewMgr::ShowViewPage<TQ_EquipUI>(weapon); };
     links.equipButton = []() -> engine::Button* {
         TQ_EquipUI* page = PageOf<TQ_EquipUI>();
@@ -78,6 +118,70 @@ void ConnectEquipment(GuideLinks& links) {
     links.equipCloseButtons = [] {
         TQ_EquipUI* page = PageOf<TQ_EquipUI>();
         return page ? CloseButtons(page->GetNode()) : std::vector<engine::Button*>{};
+    };
+}
+
+// The skill the skill page marks: its last owned cell.
+TQ_SkillItem* MarkedSkill() {
+    TQ_SkillUI* page = PageOf<TQ_SkillUI>();
+    if (!page) return nullptr;
+    page->RefreshUI();
+    TQ_SkillItem* cell = page->SkillItem.Get();
+    return cell && cell->IsOwned() && cell->Info ? cell : nullptr;
+}
+
+// The partner the partner page picks for the tutorial: its last owned one among the first.
+TQ_PetItem* MarkedPet() {
+    TQ_PetUI* page = PageOf<TQ_PetUI>();
+    if (!page) return nullptr;
+    page->SetGuidePetItem();
+    TQ_PetItem* cell = page->PetItem.Get();
+    return cell && cell->IsOwned() ? cell : nullptr;
+}
+
+void ConnectSkills(GuideLinks& links) {
+    links.skillCell = []() -> engine::Button* {
+        TQ_SkillItem* cell = MarkedSkill();
+        if (!cell || !cell->Btn) return nullptr;
+        ScrollIntoView(cell->GetNode());
+        return cell->Btn.Get();
+    };
+    links.showSkillInfo = [] {
+        TQ_SkillItem* cell = MarkedSkill();
+        if (!cell) return false;
+        PageOf<TQ_SkillUI>()->OnClick(*cell);
+        return true;
+    };
+    links.skillEquipButton = []() -> engine::Button* {
+        TQ_SkillInfoUI* page = PageOf<TQ_SkillInfoUI>();
+        return page && page->IsShown() && page->Info ? page->EquipBtn.Get() : nullptr;
+    };
+    links.skillEquipped = [] {
+        TQ_SkillInfoUI* page = PageOf<TQ_SkillInfoUI>();
+        return page && page->Info && TQ_ItemSlots::SlotOf(ui::Save().SkillIndex, page->Info->Index) >= 0;
+    };
+}
+
+void ConnectPets(GuideLinks& links) {
+    links.petCell = []() -> engine::Button* {
+        TQ_PetItem* cell = MarkedPet();
+        if (!cell || !cell->Btn) return nullptr;
+        ScrollIntoView(cell->GetNode());
+        return cell->Btn.Get();
+    };
+    links.showPetInfo = [] {
+        TQ_PetItem* cell = MarkedPet();
+        if (!cell) return false;
+        PageOf<TQ_PetUI>()->OnClick(*cell);
+        return true;
+    };
+    links.petEquipButton = []() -> engine::Button* {
+        TQ_PetInfoUI* page = PageOf<TQ_PetInfoUI>();
+        return page && page->IsShown() && page->Info ? page->EquipBtn.Get() : nullptr;
+    };
+    links.petEquipped = [] {
+        TQ_PetInfoUI* page = PageOf<TQ_PetInfoUI>();
+        return page && page->Info && TQ_ItemSlots::SlotOf(ui::Save().PetIndex, page->Info->Index) >= 0;
     };
 }
 
@@ -176,14 +280,17 @@ void SetStudyGuide() {
     if (ctr.IsStarted()) ctr.SetStudyGuide(false);
 }
 
-// The pages in the game answer their links here; the hero's equipment slots and the skill and partner
-// pages answer theirs when they come.
+// The pages in the game answer their links here.
 void ConnectSeams() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
     seams.chargeGuide = [](int) { ChargeGuide(); };
+    // The research chain follows the research red dot.
+    engine::Single<TQ_RedDots>().studyGuide = [] { SetStudyGuide(); };
     GuideLinks& links = Links();
     ConnectSummons(links);
     ConnectEquipment(links);
+    ConnectSkills(links);
+    ConnectPets(links);
     ConnectDungeons(links);
     ConnectTerritory(links);
 }

@@ -30,18 +30,22 @@ struct GuideLinks {
     std::function<engine::Button*()> equipButton;
     std::function<std::vector<engine::Button*>()> equipCloseButtons;
 
-    // TQ_SkillUI: the owned cell the page marks (SkillItem), its grid layout switched off; nullptr when
-    // no skill is owned. TQ_SkillInfoUI: opened on that cell's skill (false when there is none), and
-    // its equip button.
+    // TQ_SkillUI: the owned cell the page marks (SkillItem), scrolled into its list's window; nullptr
+    // when no skill is owned. TQ_SkillInfoUI: opened on that cell's skill (false when there is none),
+    // its equip button, and whether the skill it shows is already in a slot (the button would take it
+    // out).
     std::function<engine::Button*()> skillCell;
     std::function<bool()> showSkillInfo;
     std::function<engine::Button*()> skillEquipButton;
+    std::function<bool()> skillEquipped;
 
-    // TQ_PetUI: SetGuidePetItem picks the cell (PetItem), the grid layout switched off; nullptr when no
-    // partner is owned. TQ_PetInfoUI: opened on it (false when there is none), and its equip button.
+    // TQ_PetUI: SetGuidePetItem picks the cell (PetItem), scrolled into its list's window; nullptr when
+    // no partner is owned. TQ_PetInfoUI: opened on it (false when there is none), its equip button, and
+    // whether the partner it shows is already placed.
     std::function<engine::Button*()> petCell;
     std::function<bool()> showPetInfo;
     std::function<engine::Button*()> petEquipButton;
+    std::function<bool()> petEquipped;
 
     // TQ_OtherUI: a dungeon's entrance (EntrancesBtns), its detail popup (OpenDungeonUI) and the popup's
     // enter button (EntrancesBtn).

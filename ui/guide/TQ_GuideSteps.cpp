@@ -231,9 +231,27 @@ void TQ_GuideUI::TipsOnClickSkillEquip(bool isStart) {
             return;
         }
     }
-    engine::Button* equip = Ask(links.skillEquipButton);
-    if (!equip) {
+    if (!links.skillEquipButton || !links.skillEquipped) {
         Unavailable("TQ_SkillInfoUI");
+        return;
+    }
+    // No detail open (no skill was owned for the cell step): nothing to equip.
+    engine::Button* equip = links.skillEquipButton();
+    if (!equip) {
+        Ctr().NextGuide(true);
+        return;
+    }
+    LiftEquipButton(equip, links.skillEquipped());
+}
+
+// The equip button of a detail popup takes out an item already in a slot: the lesson has nothing to
+// teach there and moves on.
+void TQ_GuideUI::LiftEquipButton(engine::Button* equip, bool alreadyEquipped) {
+    if (alreadyEquipped) {
+        if (_valueParent.node.Get() == &equip->GetNode()) Release(_valueParent);
+        ShowDim(false);
+        HideFinger();
+        Ctr().NextGuide(true);
         return;
     }
     LiftAndAdvance(equip, Chain::Main);
@@ -259,12 +277,16 @@ void TQ_GuideUI::TipsOnClickPetEquip(bool isStart) {
             return;
         }
     }
-    engine::Button* equip = Ask(links.petEquipButton);
-    if (!equip) {
+    if (!links.petEquipButton || !links.petEquipped) {
         Unavailable("TQ_PetInfoUI");
         return;
     }
-    LiftAndAdvance(equip, Chain::Main);
+    engine::Button* equip = links.petEquipButton();
+    if (!equip) {
+        Ctr().NextGuide(true);
+        return;
+    }
+    LiftEquipButton(equip, links.petEquipped());
 }
 
 void TQ_GuideUI::TipsOnClickEntrances(int index, bool isStart) {

@@ -152,6 +152,7 @@ private:
 
     void TipsOnClickSlot(bool isStart, bool weapon);
     void LiftAndAdvance(engine::Button* button, Chain chain);
+    void LiftEquipButton(engine::Button* equip, bool alreadyEquipped);
     void LiftCellLater(const std::function<engine::Button*()>& cell, std::string_view page);
 
     void OnClickUpgrade();

@@ -51,6 +51,14 @@ TEST_F(GuideShots, DISABLED_TheLessons) {
     Write("guide_dungeon_entrance");
     StartAt(45, TQ_ConstInfo::MaxGuideIndex, 2);
     Write("guide_first_dig");
+    StartAt(12, 3, -1);
+    Write("guide_weapon_slot");
+    Save().SkillInfos[0].Chip = 1;
+    StartAt(25, 4, -1);
+    Write("guide_skill_cell");
+    Save().PetInfos[0].Chip = 1;
+    StartAt(36, 4, -1);
+    Write("guide_partner_equip");
 }
 
 }  // namespace

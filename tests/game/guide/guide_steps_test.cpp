@@ -129,8 +129,8 @@ TEST_F(GuideStepsTest, AStepWhoseControlCannotBeUsedMovesOn) {
     EXPECT_FALSE(Guide().DimShown());
 }
 
-// The skill chain's sub-tab step lifts the real toggle; the cell step after it passes over the cell
-// when no skill is owned, and dims nothing.
+// The skill chain's sub-tab step lifts the real toggle; with no skill owned, the cell step and the
+// equip step after it have nothing to hold the player on, and the lesson goes on to the tab's close.
 TEST_F(GuideStepsTest, TheSkillSubTabStepAndTheCellStepAfterIt) {
     StartAt(TQ_GuideCtr::kSkillTask, 3);
     engine::Node& skillTab = PageOf<TQ_HeroUI>().Skill->GetNode();
@@ -139,8 +139,39 @@ TEST_F(GuideStepsTest, TheSkillSubTabStepAndTheCellStepAfterIt) {
     EXPECT_EQ(Save().GuideIndex, 4);
     EXPECT_TRUE(skillTab.IsDescendantOf(PageOf<TQ_HeroUI>().GetNode()));
     game.Run(TQ_GuideUI::kCellDelay + 0.2);
-    EXPECT_FALSE(Guide().DimShown()) << "no skill is owned, so no cell is held";
-    EXPECT_EQ(Save().GuideIndex, 5) << "and the lesson passes over the cell";
+    EXPECT_EQ(Save().GuideIndex, 6) << "no owned cell and no detail to equip from";
+    EXPECT_EQ(Guide().PointedControl(), &PageOf<TQ_MainUI>().HeroClose->GetNode());
+}
+
+// Resumed at the equip step of the skill or the partner lesson, the step opens the detail of the item
+// its page marks and holds the player on its equip button; an item already in a slot is not taken out
+// by the lesson: the step moves on.
+TEST_F(GuideStepsTest, AResumedEquipStepOpensARealItemAndPassesOneAlreadyEquipped) {
+    constexpr int kOwned = 2;
+    struct Case {
+        int task, step;
+        bool skill, equipped;
+    };
+    for (const Case& c :
+         {Case{TQ_GuideCtr::kSkillTask, 5, true, false}, Case{TQ_GuideCtr::kSkillTask, 5, true, true},
+          Case{TQ_GuideCtr::kPetTask, 4, false, false}, Case{TQ_GuideCtr::kPetTask, 4, false, true}}) {
+        SCOPED_TRACE(std::string(c.skill ? "skill" : "partner") + (c.equipped ? ", equipped" : ""));
+        (c.skill ? Save().SkillInfos[kOwned].Chip : Save().PetInfos[kOwned].Chip) = 1;
+        std::vector<int>& slots = c.skill ? Save().SkillIndex : Save().PetIndex;
+        slots = {c.equipped ? kOwned : -1};
+        StartAt(c.task, c.step);
+        if (c.equipped) {
+            EXPECT_EQ(Save().GuideIndex, c.step + 1) << "moved on";
+            EXPECT_EQ((c.skill ? Save().SkillIndex : Save().PetIndex).front(), kOwned) << "still equipped";
+            continue;
+        }
+        engine::Node* pointed = Guide().PointedControl();
+        ASSERT_NE(pointed, nullptr);
+        ASSERT_TRUE(TapNode(*pointed));
+        EXPECT_EQ(Save().GuideIndex, c.step + 1);
+        EXPECT_EQ((c.skill ? Save().SkillIndex : Save().PetIndex).front(), kOwned)
+            << "the marked item equipped";
+    }
 }
 
 // The territory chain waits for its tab; once the tab opens, its copy is pointed at, and the tap opens
