@@ -108,12 +108,18 @@ private:
                 return;
             }
         }
-        dayLongestWait_ = std::max(dayLongestWait_, player_.Played() - taskSince_);
+        if (player_.Played() - taskSince_ > dayLongestWait_) {
+            dayLongestWait_ = player_.Played() - taskSince_;
+            longestTask_ = task_;
+        }
         days_.push_back({day, Save().Level, Save().TaskIndex, dayLongestWait_, Save().FinishDailyTask_7_Count,
                          Save().Level > levelAtStart});
-        std::printf("day %2d: level %d, task %d, longest wait %s, seven-day tasks %d, ads %d\n", day,
-                    Save().Level + 1, Save().TaskIndex, Clock(dayLongestWait_).c_str(),
-                    Save().FinishDailyTask_7_Count, player_.AdsWatched());
+        std::printf(
+            "day %2d: level %d, task %d, longest wait %s (task %d), seven-day tasks %d, hero level %d, ads "
+            "%d\n",
+            day, Save().Level + 1, Save().TaskIndex, Clock(dayLongestWait_).c_str(), longestTask_,
+            Save().FinishDailyTask_7_Count, Save().HeroInfos.at(Save().HeroIndex).Level + 1,
+            player_.AdsWatched());
         std::fflush(stdout);
     }
 
@@ -122,16 +128,20 @@ private:
         TQ_SaveInfo& save = Save();
         if (save.TaskIndex != task_) {
             const double took = now - taskSince_;
-            dayLongestWait_ = std::max(dayLongestWait_, took);
+            if (took > dayLongestWait_) {
+                dayLongestWait_ = took;
+                longestTask_ = task_;
+            }
             if (taskSince_ < kEarlyHours * 3600 && took > kQuickTask)
                 slowEarlyTasks_.push_back(fmt::format("task {} took {}", task_, Clock(took)));
             task_ = save.TaskIndex;
             taskSince_ = now;
         }
         TQ_LevelCtr& level = TQ_Mgr::Instance().LevelCtr();
-        const bool losing = level.IsBossFail() && !level.IsDungeon();
-        if (losing && !wasLosing_ && save.Wave >= 4 && now < kEarlyHours * 3600) ++earlyBossLosses_;
-        wasLosing_ = losing;
+        // A lost boss sends the level to farming until the boss is challenged again.
+        const bool farming = level.IsFail();
+        if (farming && !wasFarming_ && now < kEarlyHours * 3600) ++earlyBossLosses_;
+        wasFarming_ = farming;
 
         TQ_UnlockCtr& unlocks = TQ_Mgr::Instance().UnlockCtr();
         const int summons = save.SummonEquipCount + save.SummonSkillCount + save.SummonPetCount;
@@ -227,8 +237,9 @@ private:
     int task_ = 1;
     double taskSince_ = 0;
     double dayLongestWait_ = 0;
+    int longestTask_ = 0;
     int earlyBossLosses_ = 0;
-    bool wasLosing_ = false;
+    bool wasFarming_ = false;
     double wall_ = 0;
 };
 

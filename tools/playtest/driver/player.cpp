@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "battle/level/TQ_LevelCtr.h"
 #include "driver/driver.h"
 #include "engine/core/console.h"
+#include "engine/core/input.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/render/graphic.h"
@@ -71,6 +73,8 @@ constexpr int kMostDigsARound = 40;
 constexpr double kFarmBeforeRetry = 20;  // s of farming, and buying, before the boss is tried again
 constexpr double kDungeonLimit = 120;    // s a dungeon run may take with its reward popup
 constexpr double kAdLimit = 12;          // s an advertisement card may stay up
+constexpr double kCrystalHold = 4;       // s the hero's level-up is held for
+constexpr int kCrystalReserve = 3;       // levels' worth of crystals kept for a hero task
 constexpr double kLookAtPage = 5;        // s a page that nothing asks for stays open
 
 template <class Page>
@@ -180,6 +184,27 @@ bool Player::Tap(const engine::Node* node, double think) {
 }
 
 // "Page>Button" names a button anywhere inside a page; any other name goes to the driver's search.
+// The crystals the hero page's bar still wants for the next level ("12/30"), or a lot when it shows none.
+int Player::CrystalsToLevel() const {
+    const auto* heroes = PageOf<TQ_HeroInfoUI>();
+    const std::string shown = heroes && heroes->ProgressText ? heroes->ProgressText->text : "";
+    const auto slash = shown.find('/');
+    if (slash == std::string::npos) return 1 << 20;
+    return std::max(1, std::atoi(shown.c_str() + slash + 1) - std::atoi(shown.c_str()));
+}
+
+bool Player::Hold(const engine::Node* node, double seconds) {
+    if (!node || !game_.IsTappable(*node)) return false;
+    const engine::Vec2 at = *game_.ScreenCentre(*node);
+    game_.World().GetInput().Down(0, at);
+    game_.Run(seconds);
+    game_.World().GetInput().Up(0, at);
+    game_.Step(1.0 / 30);
+    played_ += seconds + 1.0 / 30;
+    Wait(kThink);
+    return true;
+}
+
 bool Player::TapName(const char* name, double think) {
     const std::string_view whole = name;
     const auto inside = whole.find('>');
@@ -442,8 +467,14 @@ void Player::GrowEquipment() {
     if (info->HeroBtn && Tap(NodeOf(info->HeroBtn), 0.6)) {
         if (auto* heroes = PageOf<TQ_HeroInfoUI>()) {
             if (heroes->AdBtn) Tap(NodeOf(heroes->AdBtn));
-            for (int level = 0; level < 20 && heroes->UpgradeBtn && Tap(NodeOf(heroes->UpgradeBtn), 0.1);)
-                ++level;
+            // Crystals come in handfuls, from dungeons and boxes: they are kept for a task that asks for
+            // hero levels, unless there are plenty. Held, the button takes one at once, another after
+            // a second, and then twenty a second.
+            const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
+            const bool asked = task && task->typeId == TQ_TaskCtr::strengthen_slm_level;
+            if (heroes->UpgradeBtn && Save().ExpCrystal > 0 &&
+                (asked || Save().ExpCrystal >= kCrystalReserve * CrystalsToLevel()))
+                Hold(NodeOf(heroes->UpgradeBtn), kCrystalHold);
         }
         TapName("TQ_HeroInfoUI>CloseBtn");
     }
