@@ -126,6 +126,8 @@ private:
     void Look() {
         const double now = player_.Played();
         TQ_SaveInfo& save = Save();
+        // Past the last main task the bar has nothing to wait for.
+        if (task_ > kLastMainTask) taskSince_ = now;
         if (save.TaskIndex != task_) {
             const double took = now - taskSince_;
             if (took > dayLongestWait_) {
@@ -169,6 +171,9 @@ private:
                                                 milestone.at ? "at " + Clock(*milestone.at) : "never",
                                                 milestone.limitMinutes));
         }
+        if (task_ <= kLastMainTask && taskSince_ < kEarlyHours * 3600 && played - taskSince_ > kQuickTask)
+            slowEarlyTasks_.push_back(
+                fmt::format("task {} took {} and goes on", task_, Clock(played - taskSince_)));
         for (const std::string& slow : slowEarlyTasks_)
             failures_.push_back("early " + slow + " (5 min at most)");
         if (played >= 3600 && earlyBossLosses_ == 0)

@@ -71,10 +71,11 @@ constexpr int kUpgradeRows = 8;
 constexpr int kMostBuysAMove = 12;
 constexpr int kMostDigsARound = 40;
 constexpr double kFarmBeforeRetry = 20;  // s of farming, and buying, before the boss is tried again
+constexpr double kFarmForKills = 240;    // s of farming a kill task may take before the boss is tried
 constexpr double kDungeonLimit = 120;    // s a dungeon run may take with its reward popup
 constexpr double kAdLimit = 12;          // s an advertisement card may stay up
 constexpr double kCrystalHold = 4;       // s the hero's level-up is held for
-constexpr int kCrystalReserve = 3;       // levels' worth of crystals kept for a hero task
+constexpr int kCrystalHoard = 300;       // crystals beyond what hero tasks are likely to ask
 constexpr double kLookAtPage = 5;        // s a page that nothing asks for stays open
 
 template <class Page>
@@ -184,15 +185,6 @@ bool Player::Tap(const engine::Node* node, double think) {
 }
 
 // "Page>Button" names a button anywhere inside a page; any other name goes to the driver's search.
-// The crystals the hero page's bar still wants for the next level ("12/30"), or a lot when it shows none.
-int Player::CrystalsToLevel() const {
-    const auto* heroes = PageOf<TQ_HeroInfoUI>();
-    const std::string shown = heroes && heroes->ProgressText ? heroes->ProgressText->text : "";
-    const auto slash = shown.find('/');
-    if (slash == std::string::npos) return 1 << 20;
-    return std::max(1, std::atoi(shown.c_str() + slash + 1) - std::atoi(shown.c_str()));
-}
-
 bool Player::Hold(const engine::Node* node, double seconds) {
     if (!node || !game_.IsTappable(*node)) return false;
     const engine::Vec2 at = *game_.ScreenCentre(*node);
@@ -344,6 +336,10 @@ bool Player::ChallengeBoss() {
     }
     if (farmSince_ < 0) farmSince_ = played_;
     if (played_ - farmSince_ < kFarmBeforeRetry) return false;
+    // A kill task is done faster on the farm's waves than on a boss that still wins.
+    const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
+    if (task && task->typeId == TQ_TaskCtr::kill_enemy_count && played_ - farmSince_ < kFarmForKills)
+        return false;
     if (!Tap(NodeOf(hud->BossBtn))) return false;
     farmSince_ = -1;
     ++bossTries_;
@@ -467,13 +463,12 @@ void Player::GrowEquipment() {
     if (info->HeroBtn && Tap(NodeOf(info->HeroBtn), 0.6)) {
         if (auto* heroes = PageOf<TQ_HeroInfoUI>()) {
             if (heroes->AdBtn) Tap(NodeOf(heroes->AdBtn));
-            // Crystals come in handfuls, from dungeons and boxes: they are kept for a task that asks for
-            // hero levels, unless there are plenty. Held, the button takes one at once, another after
+            // Crystals come in handfuls, from dungeons and boxes: they are kept for the tasks that ask
+            // for hero levels, unless there are plenty. Held, the button takes one at once, another after
             // a second, and then twenty a second.
             const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
             const bool asked = task && task->typeId == TQ_TaskCtr::strengthen_slm_level;
-            if (heroes->UpgradeBtn && Save().ExpCrystal > 0 &&
-                (asked || Save().ExpCrystal >= kCrystalReserve * CrystalsToLevel()))
+            if (heroes->UpgradeBtn && Save().ExpCrystal > 0 && (asked || Save().ExpCrystal >= kCrystalHoard))
                 Hold(NodeOf(heroes->UpgradeBtn), kCrystalHold);
         }
         TapName("TQ_HeroInfoUI>CloseBtn");
@@ -546,6 +541,9 @@ void Player::RunDungeons() {
         TQ_ConstInfo::DungeonBoss, TQ_ConstInfo::DungeonCoin, TQ_ConstInfo::DungeonVillage,
         TQ_ConstInfo::DungeonLampCaseB};
     if (!Open(TQ_ConstInfo::DungeonIcon.data())) return;
+    // A run counts no kills: a kill task is fought out on the level first.
+    const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
+    if (task && task->typeId == TQ_TaskCtr::kill_enemy_count) return;
     for (int dungeon = 0; dungeon < 4; ++dungeon) {
         if (!TabOpen("Other", "OtherClose")) return;
         TQ_OtherUI* page = PageOf<TQ_OtherUI>();

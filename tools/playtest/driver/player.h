@@ -69,7 +69,6 @@ private:
     bool Tap(const engine::Node* node, double think = kThink);
     bool TapName(const char* name, double think = kThink);
     bool Hold(const engine::Node* node, double seconds);
-    int CrystalsToLevel() const;
     // Turns the wheel of the list the node sits in until it can be tapped.
     bool Reveal(const engine::Node& node);
     bool TabOpen(const char* tab, const char* close);
