@@ -114,12 +114,12 @@ private:
         }
         days_.push_back({day, Save().Level, Save().TaskIndex, dayLongestWait_, Save().FinishDailyTask_7_Count,
                          Save().Level > levelAtStart});
-        std::printf(
-            "day %2d: level %d, task %d, longest wait %s (task %d), seven-day tasks %d, hero level %d, ads "
-            "%d\n",
-            day, Save().Level + 1, Save().TaskIndex, Clock(dayLongestWait_).c_str(), longestTask_,
-            Save().FinishDailyTask_7_Count, Save().HeroInfos.at(Save().HeroIndex).Level + 1,
-            player_.AdsWatched());
+        const std::string wait = dayLongestWait_ > 0 ? fmt::format("longest wait {} (task {})",
+                                                                   Clock(dayLongestWait_), longestTask_)
+                                                     : std::string("every main task done");
+        std::printf("day %2d: level %d, task %d, %s, seven-day tasks %d, hero level %d, ads %d\n", day,
+                    Save().Level + 1, Save().TaskIndex, wait.c_str(), Save().FinishDailyTask_7_Count,
+                    Save().HeroInfos.at(Save().HeroIndex).Level + 1, player_.AdsWatched());
         std::fflush(stdout);
     }
 

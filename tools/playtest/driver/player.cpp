@@ -69,6 +69,8 @@ namespace {
 
 constexpr int kUpgradeRows = 8;
 constexpr int kMostBuysAMove = 12;
+constexpr double kTaskVisitEvery = 30;  // s between two visits for the same task
+constexpr double kBuyEvery = 2;         // s between two looks at the upgrade rows
 constexpr int kMostDigsARound = 40;
 constexpr double kFarmBeforeRetry = 20;  // s of farming, and buying, before the boss is tried again
 constexpr double kFarmForKills = 240;    // s of farming a kill task may take before the boss is tried
@@ -116,7 +118,7 @@ TQ_SaveInfo& Player::Save() const {
     return *TQ_Mgr::Instance().Info;
 }
 
-bool Player::Open(const char* key) const {
+bool Player::Open(std::string_view key) const {
     return TQ_Mgr::Instance().UnlockCtr().GetIsUnlock(key);
 }
 
@@ -285,11 +287,11 @@ bool Player::ClaimMainTask() {
     return bar && bar->TaskBtn && bar->TaskBtn->IsInteractable() && Tap(NodeOf(bar->TaskBtn));
 }
 
-// The gold goes first where the task points, then to the cheapest of attack and hit points, and to
-// the other rows while they cost less than those.
+// The gold goes where the task points while it lasts there, and otherwise to the cheapest open row.
 bool Player::BuyUpgrades() {
     TQ_UpgradeUI* panel = PageOf<TQ_UpgradeUI>();
-    if (!panel || TQ_Mgr::OccludedMainWindowCount() > 0) return false;
+    if (!panel || TQ_Mgr::OccludedMainWindowCount() > 0 || played_ < nextBuy_) return false;
+    nextBuy_ = played_ + kBuyEvery;
     int wanted = -1;
     if (const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
         task && task->typeId == TQ_TaskCtr::strengthen_base_attr_level) {
@@ -312,7 +314,6 @@ bool Player::BuyUpgrades() {
                 if (item->Lock && item->Lock->ActiveInHierarchy()) continue;
                 const std::string cost = TQ_UpgradeCtr::GetCurrentCost(row);
                 if (!Affords(Save().Gold, cost)) continue;
-                // Rows past the first two wait until they cost no more than the cheaper of those.
                 if (best < 0 || Lumo::GameTool::IsOrReduceStrings(cheapest, cost)) {
                     best = row;
                     cheapest = cost;
@@ -342,7 +343,6 @@ bool Player::ChallengeBoss() {
         return false;
     if (!Tap(NodeOf(hud->BossBtn))) return false;
     farmSince_ = -1;
-    ++bossTries_;
     return true;
 }
 
@@ -379,15 +379,33 @@ void Player::Think() {
         nextRound_ = played_ + kRoundEvery;
         return;
     }
-    if (BuyUpgrades() || ChallengeBoss() || CatchBonusBox()) return;
+    if (WorkOnTask() || BuyUpgrades() || ChallengeBoss() || CatchBonusBox()) return;
+}
+
+// A task that a page answers sends the player to that page straight away, not at the next round.
+bool Player::WorkOnTask() {
+    const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
+    if (!task || played_ < nextTaskVisit_) return false;
+    nextTaskVisit_ = played_ + kTaskVisitEvery;
+    if (task->typeId == TQ_TaskCtr::strengthen_slm_level && Save().ExpCrystal > 0) {
+        GrowHero();
+    } else if (task->typeId == TQ_TaskCtr::all_summon) {
+        Summon();
+    } else if (task->typeId == TQ_TaskCtr::challenge_copy_chapter) {
+        RunDungeons();
+    } else {
+        return false;
+    }
+    CloseTabs();
+    return true;
 }
 
 // A look through every open page, in the order a player who has just come back would take.
 void Player::Round() {
-    const std::array<void (Player::*)(), 11> visits{
-        &Player::Summon,      &Player::GrowEquipment, &Player::GrowSkills, &Player::GrowPets,
-        &Player::RunDungeons, &Player::Territory,     &Player::DailyTasks, &Player::SevenDayTasks,
-        &Player::SignIn,      &Player::Blessings,     &Player::CloseTabs};
+    const std::array<void (Player::*)(), 12> visits{
+        &Player::Summon,        &Player::GrowHero,    &Player::GrowEquipment, &Player::GrowSkills,
+        &Player::GrowPets,      &Player::RunDungeons, &Player::Territory,     &Player::DailyTasks,
+        &Player::SevenDayTasks, &Player::SignIn,      &Player::Blessings,     &Player::CloseTabs};
     for (auto visit : visits) {
         if (failure_) return;
         (this->*visit)();
@@ -425,7 +443,7 @@ void Player::CloseTabs() {
 
 // Gems go to the biggest summon they pay for, advertisement summons first, kind by kind.
 void Player::Summon() {
-    if (!Open(TQ_ConstInfo::ShopIcon.data()) || !TabOpen("Summon", "SummonClose")) return;
+    if (!Open(TQ_ConstInfo::ShopIcon) || !TabOpen("Summon", "SummonClose")) return;
     TQ_SummonUI* page = PageOf<TQ_SummonUI>();
     if (!page) return;
     const std::array<const std::vector<engine::Ref<engine::Button>>*, 3> kinds{
@@ -453,26 +471,31 @@ void Player::Summon() {
     }
 }
 
+// Crystals come in handfuls, from dungeons and boxes: they are kept for the tasks that ask for hero
+// levels, unless there are plenty. Held, the button takes one at once, another after a second, and
+// then twenty a second.
+void Player::GrowHero() {
+    if (!Open(TQ_ConstInfo::WeaponPos) || !TabOpen("Hero", "HeroClose")) return;
+    TQ_HeroUI* hero = PageOf<TQ_HeroUI>();
+    if (hero && hero->Info) Tap(NodeOf(hero->Info));
+    TQ_InfoUI* info = PageOf<TQ_InfoUI>();
+    if (!info || !info->HeroBtn || !Tap(NodeOf(info->HeroBtn), 0.6)) return;
+    if (auto* heroes = PageOf<TQ_HeroInfoUI>()) {
+        if (heroes->AdBtn) Tap(NodeOf(heroes->AdBtn));
+        const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
+        const bool asked = task && task->typeId == TQ_TaskCtr::strengthen_slm_level;
+        if (heroes->UpgradeBtn && Save().ExpCrystal > 0 && (asked || Save().ExpCrystal >= kCrystalHoard))
+            Hold(NodeOf(heroes->UpgradeBtn), kCrystalHold);
+    }
+    TapName("TQ_HeroInfoUI>CloseBtn");
+}
+
 void Player::GrowEquipment() {
-    if (!Open(TQ_ConstInfo::WeaponPos.data()) || !TabOpen("Hero", "HeroClose")) return;
+    if (!Open(TQ_ConstInfo::WeaponPos) || !TabOpen("Hero", "HeroClose")) return;
     TQ_HeroUI* hero = PageOf<TQ_HeroUI>();
     if (hero && hero->Info) Tap(NodeOf(hero->Info));
     TQ_InfoUI* info = PageOf<TQ_InfoUI>();
     if (!info) return;
-    // The hero levels with its crystals first.
-    if (info->HeroBtn && Tap(NodeOf(info->HeroBtn), 0.6)) {
-        if (auto* heroes = PageOf<TQ_HeroInfoUI>()) {
-            if (heroes->AdBtn) Tap(NodeOf(heroes->AdBtn));
-            // Crystals come in handfuls, from dungeons and boxes: they are kept for the tasks that ask
-            // for hero levels, unless there are plenty. Held, the button takes one at once, another after
-            // a second, and then twenty a second.
-            const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
-            const bool asked = task && task->typeId == TQ_TaskCtr::strengthen_slm_level;
-            if (heroes->UpgradeBtn && Save().ExpCrystal > 0 && (asked || Save().ExpCrystal >= kCrystalHoard))
-                Hold(NodeOf(heroes->UpgradeBtn), kCrystalHold);
-        }
-        TapName("TQ_HeroInfoUI>CloseBtn");
-    }
     for (std::size_t slot = 0; slot < info->Items.size() && slot < 2; ++slot) {
         if (!Tap(NodeOf(info->Items[slot]), 0.6)) continue;
         TQ_EquipUI* page = PageOf<TQ_EquipUI>();
@@ -493,7 +516,7 @@ void Player::GrowEquipment() {
 }
 
 void Player::GrowSkills() {
-    if (!Open(TQ_ConstInfo::SkillTab.data()) || !TabOpen("Hero", "HeroClose")) return;
+    if (!Open(TQ_ConstInfo::SkillTab) || !TabOpen("Hero", "HeroClose")) return;
     TQ_HeroUI* hero = PageOf<TQ_HeroUI>();
     if (!hero || !Tap(NodeOf(hero->Skill))) return;
     TQ_SkillUI* page = PageOf<TQ_SkillUI>();
@@ -515,7 +538,7 @@ void Player::GrowSkills() {
 }
 
 void Player::GrowPets() {
-    if (!Open(TQ_ConstInfo::PartnerIcon.data()) || !TabOpen("Pet", "PetClose")) return;
+    if (!Open(TQ_ConstInfo::PartnerIcon) || !TabOpen("Pet", "PetClose")) return;
     TQ_PetUI* page = PageOf<TQ_PetUI>();
     if (!page) return;
     Tap(NodeOf(page->EnhanceAllBtn));
@@ -540,7 +563,7 @@ void Player::RunDungeons() {
     static constexpr std::array<std::string_view, 4> kDungeonKeys{
         TQ_ConstInfo::DungeonBoss, TQ_ConstInfo::DungeonCoin, TQ_ConstInfo::DungeonVillage,
         TQ_ConstInfo::DungeonLampCaseB};
-    if (!Open(TQ_ConstInfo::DungeonIcon.data())) return;
+    if (!Open(TQ_ConstInfo::DungeonIcon)) return;
     // A run counts no kills: a kill task is fought out on the level first.
     const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
     if (task && task->typeId == TQ_TaskCtr::kill_enemy_count) return;
@@ -548,7 +571,7 @@ void Player::RunDungeons() {
         if (!TabOpen("Other", "OtherClose")) return;
         TQ_OtherUI* page = PageOf<TQ_OtherUI>();
         if (!page || dungeon >= int(page->EntrancesBtns.size())) return;
-        if (!Open(kDungeonKeys[dungeon].data())) continue;
+        if (!Open(kDungeonKeys[dungeon])) continue;
         if (Save().KeyCount[dungeon] <= 0 && Save().AdCount[dungeon] <= 0) continue;
         TapName("OpenClose");  // a popup left open shows the dungeon of its own
         if (!Tap(NodeOf(page->EntrancesBtns[dungeon]), 0.6)) continue;
@@ -570,7 +593,7 @@ void Player::RunDungeons() {
 }
 
 void Player::Territory() {
-    if (!Open(TQ_ConstInfo::TerritoryIcon.data())) return;
+    if (!Open(TQ_ConstInfo::TerritoryIcon)) return;
     Dig();
     CloseTabs();
     Research();
@@ -631,7 +654,7 @@ void Player::Research() {
 
 void Player::DailyTasks() {
     TQ_UpgradeUI* panel = PageOf<TQ_UpgradeUI>();
-    if (!Open(TQ_ConstInfo::DailyTaskIcon.data()) || !panel || !Tap(NodeOf(panel->DailyTask), 0.6)) return;
+    if (!Open(TQ_ConstInfo::DailyTaskIcon) || !panel || !Tap(NodeOf(panel->DailyTask), 0.6)) return;
     TQ_DailyTaskUI* page = PageOf<TQ_DailyTaskUI>();
     if (!page) return;
     for (int pass = 0; pass < 12; ++pass) {
@@ -650,7 +673,7 @@ void Player::DailyTasks() {
 
 void Player::SevenDayTasks() {
     TQ_UpgradeUI* panel = PageOf<TQ_UpgradeUI>();
-    if (!Open(TQ_ConstInfo::SevenTask.data()) || !panel || !Tap(NodeOf(panel->DailyTask_7), 0.6)) return;
+    if (!Open(TQ_ConstInfo::SevenTask) || !panel || !Tap(NodeOf(panel->DailyTask_7), 0.6)) return;
     TQ_DailyTask_7* page = PageOf<TQ_DailyTask_7>();
     if (!page) return;
     for (const auto& day : page->DayBtns) {
@@ -677,7 +700,7 @@ void Player::SevenDayTasks() {
 
 void Player::SignIn() {
     TQ_UpgradeUI* panel = PageOf<TQ_UpgradeUI>();
-    if (!Open(TQ_ConstInfo::SignIcon.data()) || !panel || !Tap(NodeOf(panel->Daily), 0.6)) return;
+    if (!Open(TQ_ConstInfo::SignIcon) || !panel || !Tap(NodeOf(panel->Daily), 0.6)) return;
     TQ_DailyUI* page = PageOf<TQ_DailyUI>();
     if (!page) return;
     if (page->ClaimBtn && page->ClaimBtn->IsInteractable()) Tap(NodeOf(page->ClaimBtn), 1);
@@ -688,7 +711,7 @@ void Player::SignIn() {
 
 void Player::Blessings() {
     TQ_UpgradeUI* panel = PageOf<TQ_UpgradeUI>();
-    if (!Open(TQ_ConstInfo::BlessIcon.data()) || !panel || !Tap(NodeOf(panel->BlessingsBtn), 0.6)) return;
+    if (!Open(TQ_ConstInfo::BlessIcon) || !panel || !Tap(NodeOf(panel->BlessingsBtn), 0.6)) return;
     TQ_BlessingsUI* page = PageOf<TQ_BlessingsUI>();
     if (!page) return;
     for (const auto& buttons : {page->Claim, page->AdBtn})

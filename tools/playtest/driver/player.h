@@ -10,6 +10,7 @@
 //     if (player.Failure()) ...      // a console error, or a screen with no way out
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Node;
@@ -48,11 +49,13 @@ private:
     bool BuyUpgrades();
     bool ChallengeBoss();
     bool CatchBonusBox();
+    bool WorkOnTask();
     bool ClaimIdleReward();
 
     // Rounds through the feature pages, each leaving the main screen as it found it.
     void Round();
     void Summon();
+    void GrowHero();
     void GrowEquipment();
     void GrowSkills();
     void GrowPets();
@@ -72,7 +75,7 @@ private:
     // Turns the wheel of the list the node sits in until it can be tapped.
     bool Reveal(const engine::Node& node);
     bool TabOpen(const char* tab, const char* close);
-    bool Open(const char* key) const;
+    bool Open(std::string_view key) const;
     void CheckConsole();
     void CheckStuck();
 
@@ -86,8 +89,9 @@ private:
     double coveredSince_ = 0;
     std::optional<std::string> failure_;
     int adsWatched_ = 0;
-    int bossTries_ = 0;
     double farmSince_ = -1;
+    double nextBuy_ = 0;
+    double nextTaskVisit_ = 0;
     bool adOnScreen_ = false;
 };
 
