@@ -31,6 +31,8 @@ constexpr int kLastStepReached = 3;
 constexpr double kPlayLimit = 1800;  // s of game time a new player's first tasks may take
 constexpr double kThinkSeconds = 0.5;
 constexpr int kMostBuysAMove = 20;
+constexpr double kLordRunSeconds = 55;  // the feudal lord's time limit
+constexpr const char* kGrownAttack = "5000";
 
 class TutorialTest : public ScreenTest {
 protected:
@@ -184,6 +186,7 @@ protected:
 };
 
 TEST_F(LaterLessonsTest, TheDungeonLessonLeadsIntoTheLordsDungeon) {
+    Save().UpgradeInfos[0].Value = kGrownAttack;  // a hero that has bought its way to the lesson
     StartAt(TQ_GuideCtr::kFeudalLordTask, 0, -1);
     ASSERT_TRUE(FollowFinger()) << "the Other tab's copy";
     EXPECT_EQ(Save().GuideIndex, 1);
@@ -193,6 +196,9 @@ TEST_F(LaterLessonsTest, TheDungeonLessonLeadsIntoTheLordsDungeon) {
     EXPECT_EQ(Save().GuideIndex, 3);
     EXPECT_TRUE(battle::Level().IsDungeon()) << "the lesson ends in the dungeon";
     EXPECT_FALSE(Guide().DimShown());
+    // Ten lords come one after another, each from well ahead; all ten fall inside the run's time.
+    EXPECT_TRUE(game.RunUntil([this] { return Shown("RewardYesBtn"); }, kLordRunSeconds))
+        << "the run was won and its reward offered";
 }
 
 TEST_F(LaterLessonsTest, AResumedDungeonLessonOpensTheLordsPopupFirst) {
