@@ -84,9 +84,9 @@ public:
     }
 
 private:
-    // The player stops for the day; the next morning the game starts again.
+    // The player stops for the day as a phone stops an app, with what the last autosave wrote; the
+    // next morning the game starts again.
     void NextDay() {
-        TQ_Mgr::Instance().Save();
         game_.Restart();
         const engine::DateTime now = game_.Clock().LocalNow();
         const engine::DateTime morning =
@@ -176,7 +176,7 @@ private:
                 fmt::format("task {} took {} and goes on", task_, Clock(played - taskSince_)));
         for (const std::string& slow : slowEarlyTasks_)
             failures_.push_back("early " + slow + " (5 min at most)");
-        if (played >= 3600 && earlyBossLosses_ == 0)
+        if (played >= kEarlyHours * 3600 && earlyBossLosses_ == 0)
             failures_.push_back("no boss was lost to in the first hours: the fight is never a challenge");
         const bool paced = plan_.hours >= kPacedHours;
         if (paced && plan_.days >= kWeek) {
