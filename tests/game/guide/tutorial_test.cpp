@@ -40,6 +40,8 @@ constexpr int kAttackRow = 0, kHpRow = 1;
 constexpr double kFarmBetweenRuns = 600;  // s of fighting before a lost dungeon is tried again
 constexpr double kLongestStep = 3600;     // s of play without a lesson or task done: the player is stuck
 constexpr double kLongestWait = 2;        // s a step may dim the screen before its control is lifted
+constexpr double kLordRunSeconds = 55;  // the feudal lord's time limit
+constexpr const char* kGrownAttack = "5000";
 
 class TutorialTest : public ScreenTest {
 protected:
@@ -361,6 +363,7 @@ protected:
 };
 
 TEST_F(LaterLessonsTest, TheDungeonLessonLeadsIntoTheLordsDungeon) {
+    Save().UpgradeInfos[0].Value = kGrownAttack;  // a hero that has bought its way to the lesson
     StartAt(TQ_GuideCtr::kFeudalLordTask, 0, -1);
     ASSERT_TRUE(FollowFinger()) << "the Other tab's copy";
     EXPECT_EQ(Save().GuideIndex, 1);
@@ -370,6 +373,9 @@ TEST_F(LaterLessonsTest, TheDungeonLessonLeadsIntoTheLordsDungeon) {
     EXPECT_EQ(Save().GuideIndex, 3);
     EXPECT_TRUE(battle::Level().IsDungeon()) << "the lesson ends in the dungeon";
     EXPECT_FALSE(Guide().DimShown());
+    // Ten lords come one after another, each from well ahead; all ten fall inside the run's time.
+    EXPECT_TRUE(game.RunUntil([this] { return Shown("RewardYesBtn"); }, kLordRunSeconds))
+        << "the run was won and its reward offered";
 }
 
 TEST_F(LaterLessonsTest, AResumedDungeonLessonOpensTheLordsPopupFirst) {

@@ -380,13 +380,15 @@ TEST(ShippedRules, SpritesAreNamedAsTheArtNamesThem) {
 
 TEST(ShippedRules, EnemiesGrowLikeTheHeroAndGoldLikeTheCosts) {
     const auto& t = T();
-    // Hero damage is linear in its upgrade level, times a sum of bonuses: enemy strength must grow
-    // polynomially, so that the step from one level to the next shrinks, while gold grows by a
-    // steady factor as the costs do.
+    // Hero damage is linear in its upgrade levels times bonuses that multiply: enemy strength grows
+    // polynomially and compounds a little on top, so that the step from one level to the next
+    // shrinks towards a steady factor. That factor stays below the gold's, so that what a level pays
+    // keeps up with what it takes to beat the next, while gold grows by a steady factor as the costs do.
     auto hp = [&](std::size_t level) { return std::stod(t.levelConfigDatas[level][0].HPPower); };
     auto gold = [&](std::size_t level) { return std::stod(t.levelConfigDatas[level][0].Reward); };
     EXPECT_GT(hp(100) / hp(99), hp(999) / hp(998));
-    EXPECT_LT(hp(999) / hp(998), 1.01);
+    EXPECT_GT(hp(999) / hp(998), 1.01);
+    EXPECT_LT(hp(999) / hp(998), gold(999) / gold(998));
     EXPECT_NEAR(gold(999) / gold(998), gold(100) / gold(99), 0.01);
     EXPECT_EQ(t.attributeFormulaConfigData.IncreaseAttack.find('.'), std::string::npos);
 }

@@ -143,8 +143,11 @@ TEST_F(TaskCtrTest, AKeyTaskGivesOneKeyWhateverItsAmount) {
 TEST_F(TaskCtrTest, AfterTheLastTaskTheBarSaysAllAreDone) {
     int last = 1;
     while (tables().taskConfigDatas.contains(51010000 + last + 1)) ++last;
+    // The last task is met whichever kind it is: counted progress, or the double-shot level.
     info().UpgradeInfos[6].Level = Task(last).count;
     Become(last);
+    for (int unit = 0; unit < Task(last).count && !tasks().GetIsTaskFinish(); ++unit)
+        tasks().AddTaskCount(Task(last).typeId);
     ASSERT_TRUE(tasks().GetIsTaskFinish());
     ASSERT_TRUE(tasks().ClaimRewards());
     EXPECT_TRUE(tasks().IsChainDone());

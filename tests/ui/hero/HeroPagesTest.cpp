@@ -68,7 +68,9 @@ TEST_F(HeroPages, HoldingSpendsCrystalsUntilTheyRunOut) {
     OpenList();
     ASSERT_TRUE(Hold("UpgradeBtn", 2.0));
     EXPECT_EQ(save().ExpCrystal, 0);
-    EXPECT_EQ(heroInfo(0).Chip + Process(0) * heroInfo(0).Level, 5);
+    int spent = heroInfo(0).Chip;
+    for (int level = 0; level < heroInfo(0).Level; ++level) spent += Process(level);
+    EXPECT_EQ(spent, 5) << "every crystal went into the bar, across the levels it filled";
     EXPECT_TRUE(game_.SeesText("Not enough"));
 }
 

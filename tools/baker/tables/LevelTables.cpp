@@ -19,11 +19,13 @@ std::string StageId(int level, int stage) {
 }
 
 // Strength grows with the level like the hero's damage does: linear upgrades times a growing sum of
-// bonuses, so neither side runs away from the other.
+// bonuses; on top of that a steady compound growth, since the hero's many bonuses multiply and would
+// otherwise run away from the fight.
 double Strength(const BakeContext& context, std::string_view curve, int level) {
     std::string path(curve);
     return context.Number(path + ".base") * (1 + context.Number(path + ".perLevel") * level) *
-           (1 + context.Number(path + ".bonusPerLevel") * level);
+           (1 + context.Number(path + ".bonusPerLevel") * level) *
+           std::pow(context.Number(path + ".growth"), level);
 }
 
 std::string UnitList(const boost::json::array& units, int first, int count) {

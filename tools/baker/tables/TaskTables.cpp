@@ -127,8 +127,9 @@ std::vector<boost::json::object> GrowChain(const BakeContext& context, std::size
             int rounded = static_cast<int>(std::lround(level / 5) * 5);
             entry["count"] = cap > 0 ? std::min(rounded, cap) : rounded;
         } else if (type == "kill") {
-            entry["count"] = std::min(WholeOf(curve, "killBase") + WholeOf(curve, "killPerLevel") * bossLevel,
-                                      WholeOf(curve, "killMost"));
+            const double kills = curve.at("killBase").to_number<double>() +
+                                 curve.at("killPerLevel").to_number<double>() * bossLevel;
+            entry["count"] = std::min(static_cast<int>(std::lround(kills)), WholeOf(curve, "killMost"));
         } else if (type == "summon") {
             int& count = summons[TextOf(entry, "kind")];
             count += WholeOf(curve, "summonStep");

@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "driver/campaign.h"
 #include "driver/driver.h"
 #include "driver/gallery.h"
 
@@ -65,16 +66,32 @@ int Gallery(int argc, char** argv) {
     return RunGallery(folder->second);
 }
 
+// campaign [--days N] [--hours H] [--seed S]: a tapping player's days, checked against the pacing.
+int Campaign(int argc, char** argv) {
+    const auto options = Options(argc, argv);
+    const CampaignPlan plan{.days = int(Number(options, "days", 1)),
+                            .hours = Number(options, "hours", 1),
+                            .seed = std::uint64_t(Number(options, "seed", 1))};
+    if (plan.days < 1 || plan.hours <= 0) {
+        std::fprintf(stderr, "usage: playtest campaign [--days N] [--hours H] [--seed S]\n");
+        return 2;
+    }
+    return PlayCampaign(plan);
+}
+
 }  // namespace
 
 std::string CommandHelp() {
     return "  shot FILE [--seconds S] [--seed N]   play from a new game and write a picture\n"
-           "  gallery DIR                          a checked picture of every page, fight and skill\n";
+           "  gallery DIR                          a checked picture of every page, fight and skill\n"
+           "  campaign [--days N] [--hours H] [--seed S]\n"
+           "                                       a tapping player's days, checked against the pacing\n";
 }
 
 int RunCommand(const std::string& name, int argc, char** argv) {
     if (name == "shot") return Shot(argc, argv);
     if (name == "gallery") return Gallery(argc, argv);
+    if (name == "campaign") return Campaign(argc, argv);
     std::fprintf(stderr, "playtest: no command '%s'\n%s", name.c_str(), CommandHelp().c_str());
     return 2;
 }

@@ -141,11 +141,19 @@ bool Driver::IsTappable(std::string_view name, std::string* why) const {
         if (why) *why = "no visible node named " + std::string(name);
         return false;
     }
-    const auto centre = ScreenCentre(*node);
+    return IsTappable(*node, why);
+}
+
+bool Driver::IsTappable(const engine::Node& node, std::string* why) const {
+    if (!node.ActiveInHierarchy()) {
+        if (why) *why = PathOf(node) + " is hidden";
+        return false;
+    }
+    const auto centre = ScreenCentre(node);
     engine::Graphic* hit = world_->Single<engine::EventSystem>().Raycast(*centre);
-    if (!hit || !(&hit->GetNode() == node || hit->GetNode().IsDescendantOf(*node))) {
+    if (!hit || !(&hit->GetNode() == &node || hit->GetNode().IsDescendantOf(node))) {
         if (why)
-            *why = std::string(name) + " is covered by " +
+            *why = PathOf(node) + " is covered by " +
                    (hit ? PathOf(hit->GetNode()) : "nothing that takes presses");
         return false;
     }
@@ -159,6 +167,17 @@ bool Driver::IsTappable(std::string_view name, std::string* why) const {
         }
     }
     return true;
+}
+
+bool Driver::TapNode(const engine::Node& node) {
+    if (!IsTappable(node)) return false;
+    TapScreen(*ScreenCentre(node));
+    return true;
+}
+
+void Driver::Wheel(const engine::Node& node, double steps) {
+    world_->GetInput().Wheel(*ScreenCentre(node), steps);
+    Step(kTapFrame);
 }
 
 bool Driver::Tap(std::string_view name) {

@@ -84,6 +84,14 @@ public:
     bool Drag(std::string_view name, engine::Vec2 canvasDelta, double seconds = 0.3);
     // Presses and releases at a screen point.
     void TapScreen(engine::Vec2 screen);
+    // The same for a node found otherwise than by name: false when something else takes the press
+    // or a control on the way is disabled.
+    bool IsTappable(const engine::Node& node, std::string* why = nullptr) const;
+    bool TapNode(const engine::Node& node);
+    // Turns the wheel over the node's middle by `steps` (positive scrolls towards the top).
+    void Wheel(const engine::Node& node, double steps);
+    // Where the node's middle is on the screen.
+    std::optional<engine::Vec2> ScreenCentre(const engine::Node& node) const;
 
     // The text of every visible label, in drawing order.
     std::vector<std::string> VisibleTexts() const;
@@ -93,7 +101,6 @@ public:
     bool SavePng(const std::filesystem::path& file, std::string* error = nullptr);
 
 private:
-    std::optional<engine::Vec2> ScreenCentre(const engine::Node& node) const;
     void MakeWorld();
 
     DriverOptions options_;
