@@ -67,11 +67,16 @@ int Monkey(int argc, char** argv) {
         for (const std::string& move : result.lastMoves) std::printf("  %s\n", move.c_str());
     }
     const MonkeyFigures& figures = result.figures;
+    if (monkey.verbose) {
+        std::printf("pages seen:");
+        for (const std::string& page : figures.pagesSeen) std::printf(" %s", page.c_str());
+        std::printf("\n");
+    }
     std::printf(
         "monkey: seed %llu, %d moves (%d taps, %d holds, %d drags), %d restarts, %d calendar jumps, "
         "%d escapes, %d pages seen, %.1f game minutes\n",
         static_cast<unsigned long long>(monkey.seed), figures.moves, figures.taps, figures.holds,
-        figures.drags, figures.restarts, figures.clockJumps, figures.escapes, figures.pagesSeen,
+        figures.drags, figures.restarts, figures.clockJumps, figures.escapes, int(figures.pagesSeen.size()),
         figures.gameSeconds / 60);
     return result.ok ? 0 : 1;
 }

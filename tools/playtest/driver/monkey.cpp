@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -34,6 +35,8 @@
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/tables/TQ_ReadJsonMgr.h"
+#include "platform/local/house_banner.h"
 #include "ui/guide/TQ_GuideUI.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
@@ -48,6 +51,7 @@ constexpr double kStuckLimit = 20;     // s of play with nothing on screen to pr
 constexpr int kEscapeMoves = 30;       // presses and waits that must lead back to the battle
 constexpr int kMovesPerEscape = 40;
 constexpr std::size_t kMovesKept = 12;
+constexpr std::size_t kBossRow = 4;  // of a level's rows in the level table
 constexpr const char* kRecordKey = "Drovantil_Info";
 
 // What a crash report says: the seed and the move under way. Written before each move, read by the
@@ -98,6 +102,11 @@ void GrowSave(TQ_SaveInfo& save, SaveKind kind) {
     save.TaskIndex = late ? 290 : 70;
     save.Level = late ? 160 : 30;
     save.Wave = 0;
+    // The bosses of the levels behind it are beaten: the features that wait for them are open.
+    const auto& levels = engine::Single<TQ_ReadJsonMgr>().levelConfigDatas;
+    save.BossFinish.clear();
+    for (int level = 0; level < save.Level && level < int(levels.size()); ++level)
+        if (levels[level].size() > kBossRow) save.BossFinish.push_back(levels[level][kBossRow].ID);
     save.Gold = late ? "840000000000000000000000000000" : "3600000";
     save.Gem = late ? "2500000" : "12000";
     save.HeroSp = late ? 900 : 25;
@@ -243,6 +252,17 @@ private:
         return found;
     }
 
+    // A control to press, those pressed least so far most likely, so that the run reaches deep into
+    // the pages instead of pressing the same shortcuts again and again.
+    engine::Node& Pick(const std::vector<engine::Node*>& controls) {
+        std::vector<double> weights;
+        for (engine::Node* node : controls) weights.push_back(1.0 / (1 + pressed_[Driver::PathOf(*node)]));
+        engine::Node& node =
+            *controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+        ++pressed_[Driver::PathOf(node)];
+        return node;
+    }
+
     engine::Vec2 SomewhereOnScreen() {
         const engine::Vec2 screen = World().ScreenSize();
         return {Between(0, screen.x), Between(0, screen.y)};
@@ -259,12 +279,12 @@ private:
         const int roll = Roll(100);
         const auto controls = Controls();
         if (roll < 50 && !controls.empty()) {
-            engine::Node& node = *controls[Roll(int(controls.size()))];
+            engine::Node& node = Pick(controls);
             TapAt(*game_->ScreenCentre(node), Driver::PathOf(node));
         } else if (roll < 58) {
             TapAt(SomewhereOnScreen(), "the screen");
         } else if (roll < 65 && !controls.empty()) {
-            engine::Node& node = *controls[Roll(int(controls.size()))];
+            engine::Node& node = Pick(controls);
             const double seconds = Between(0.2, 4);
             Note(fmt::format("hold {} for {:.1f} s", Driver::PathOf(node), seconds));
             const engine::Vec2 at = *game_->ScreenCentre(node);
@@ -404,9 +424,8 @@ private:
         int covering = 0;
         for (const auto* page : ShownPages()) {
             if (page->OpenOccludedMainWindow) ++covering;
-            seenPages_.insert(page->GetNode().Name());
+            result_.figures.pagesSeen.insert(page->GetNode().Name());
         }
-        result_.figures.pagesSeen = int(seenPages_.size());
         if (covering == TQ_Mgr::OccludedMainWindowCount()) return true;
         std::string pages;
         for (const auto* page : ShownPages())
@@ -443,7 +462,11 @@ private:
     }
 
     bool CheckStuck() {
-        if (!Controls().empty()) {
+        // The advertisement banner stays pressable over everything, and leads nowhere in the game.
+        const auto controls = Controls();
+        if (std::any_of(controls.begin(), controls.end(), [](const engine::Node* node) {
+                return !node->GetInParent<platform::HouseBanner>();
+            })) {
             stuckSince_ = game_->PlayedSeconds();
             return true;
         }
@@ -460,7 +483,7 @@ private:
     Driver* game_ = nullptr;
     SaveKind kind_ = SaveKind::New;
     std::deque<std::string> moves_;
-    std::set<std::string> seenPages_;
+    std::map<std::string, int> pressed_;
     std::size_t consoleErrors_ = 0;
     std::string fight_;
     double fightSince_ = 0, stuckSince_ = 0;

@@ -4,6 +4,7 @@
 // purchases that fail. After every move it checks what must always hold; the first fault ends the
 // run with the seed, the move and what was seen.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct MonkeyOptions {
 
 struct MonkeyFigures {
     int moves = 0, taps = 0, holds = 0, drags = 0, restarts = 0, clockJumps = 0, escapes = 0;
-    int pagesSeen = 0;
+    std::set<std::string> pagesSeen;
     double gameSeconds = 0;
 };
 
