@@ -46,7 +46,7 @@ namespace {
 
 constexpr double kThinkSeconds = 0.3;  // between two moves
 constexpr double kBootLimit = 10;      // s of game time a start may take
-constexpr double kFightLimit = 300;    // s of play in which the fight must move on
+constexpr double kFightLimit = 120;    // s of play in which the fight must move on
 constexpr double kStuckLimit = 20;     // s of play with nothing on screen to press
 constexpr int kEscapeMoves = 30;       // presses and waits that must lead back to the battle
 constexpr int kMovesPerEscape = 40;
@@ -71,10 +71,26 @@ void OnCrashSignal(int signal) {
     std::raise(signal);
 }
 
-void WatchForCrashes() {
-    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, OnCrashSignal);
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(WriteCrashNote);
-}
+constexpr std::array kCrashSignals{SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+
+// Reports crashes for as long as it lives, and then hands them back to whoever had them.
+class CrashWatch {
+public:
+    CrashWatch() {
+        for (std::size_t i = 0; i < kCrashSignals.size(); ++i)
+            before_[i] = std::signal(kCrashSignals[i], OnCrashSignal);
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(WriteCrashNote);
+    }
+    ~CrashWatch() {
+        for (std::size_t i = 0; i < kCrashSignals.size(); ++i) std::signal(kCrashSignals[i], before_[i]);
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
+    }
+    CrashWatch(const CrashWatch&) = delete;
+    CrashWatch& operator=(const CrashWatch&) = delete;
+
+private:
+    std::array<void (*)(int), kCrashSignals.size()> before_{};
+};
 
 // A big-number balance as the save keeps it: plain decimal digits, no sign, no exponent.
 bool WellFormed(const std::string& number) {
@@ -308,16 +324,16 @@ private:
             World().GetInput().Up(0, to);
             game_->Step(1.0 / 30);
             ++result_.figures.drags;
-        } else if (roll < 86) {
+        } else if (roll < 88) {
             const double seconds = Between(1, 20);
             Note(fmt::format("watch for {:.0f} s", seconds));
             for (double watched = 0; watched < seconds; watched += 1) {
                 game_->Run(1);
                 if (!Check()) return false;
             }
-        } else if (roll < 91) {
+        } else if (roll < 92) {
             return Escape();
-        } else if (roll < 96) {
+        } else if (roll < 95) {
             // Half of the restarts come in the middle of things, right after a press.
             if (!controls.empty() && Roll(2)) {
                 engine::Node& node = *controls[Roll(int(controls.size()))];
@@ -332,8 +348,8 @@ private:
             Note(fmt::format("move the calendar by {:+.0f} min", jump / 60));
             game_->JumpClock(engine::TimeSpan::FromSeconds(jump));
             ++result_.figures.clockJumps;
-            // Half of the jumps happen while the game is closed.
-            if (Roll(2)) return Restart("over the jump");
+            // A third of the jumps happen while the game is closed.
+            if (Roll(3) == 0) return Restart("over the jump");
         }
         game_->Run(kThinkSeconds);
         return Check();
@@ -391,6 +407,7 @@ private:
     }
 
     bool Check() {
+        if (options_.plant) options_.plant();
         const engine::Console& console = World().GetConsole();
         if (console.ErrorCount() > consoleErrors_) {
             std::string text;
@@ -501,7 +518,7 @@ const char* SaveKindName(SaveKind kind) {
 }
 
 MonkeyResult RunMonkey(const MonkeyOptions& options) {
-    WatchForCrashes();
+    const CrashWatch watch;
     MonkeyResult result;
     Monkey monkey(options, result);
     const double share = options.minutes * 60 / 3;

@@ -4,6 +4,8 @@
 // purchases that fail. After every move it checks what must always hold; the first fault ends the
 // run with the seed, the move and what was seen.
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@ struct MonkeyOptions {
     std::uint64_t seed = 1;
     double minutes = 10;   // of game time, shared out over the three saves
     bool verbose = false;  // every move on standard output
+    // The content folder; the build's content beside the executable when empty.
+    std::filesystem::path content;
+    // Runs before every check: tests of the monkey plant their faults here.
+    std::function<void()> plant;
 };
 
 struct MonkeyFigures {
