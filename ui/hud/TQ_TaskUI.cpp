@@ -8,10 +8,10 @@
 #include "framework/view/CostType.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "ui/links/LaterWork.h"
-#include "ui/links/Sprites.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_TaskUI);
@@ -60,8 +60,9 @@ void TQ_TaskUI::RefreshUI(const std::string& value) {
 
 void TQ_TaskUI::ShowRewardIcon(int item) {
     const engine::Sprite* sprite = nullptr;
-    if (item == kGemItem) sprite = ui::CostSprite(static_cast<int>(Lumo::CostType::Gem));
-    if (item >= kFirstKeyItem && item < kFirstKeyItem + kKeyItems) sprite = ui::KeyIcon(item - kFirstKeyItem);
+    if (item == kGemItem) sprite = TQ_SpriteCtr::CostTypeSprs(Lumo::CostType::Gem);
+    if (item >= kFirstKeyItem && item < kFirstKeyItem + kKeyItems)
+        sprite = TQ_SpriteCtr::KeyIcon(item - kFirstKeyItem);
     if (!sprite) return;
     TaskRewardIcon->GetNode().SetActive(true);
     ui::SetSpriteNative(*TaskRewardIcon, sprite);
