@@ -108,6 +108,12 @@ bool LooksLikeAWayOut(const engine::Node& node) {
     return false;
 }
 
+// A popup without a close is left by taking what it offers.
+bool LooksLikeAnAnswer(const engine::Node& node) {
+    const std::string& name = node.Name();
+    return name.find("Yes") != std::string::npos || name.find("Claim") != std::string::npos;
+}
+
 // Gives a middle or late save its progress: a new game edited as that player would have it, past the
 // tutorial, and written before the next start.
 void GrowSave(TQ_SaveInfo& save, SaveKind kind) {
@@ -371,15 +377,17 @@ private:
                     game_->Run(1);
                 }
             } else {
-                // What closes things first; else anything on a covering page, whose claim or
-                // confirm may be the way out.
-                std::vector<engine::Node*> exits, onPages;
+                // What closes things first, then what answers a popup; else anything on a covering
+                // page.
+                std::vector<engine::Node*> exits, answers, onPages;
                 const auto covering = ShownPages(true);
                 for (engine::Node* node : Controls()) {
                     if (LooksLikeAWayOut(*node)) exits.push_back(node);
+                    if (LooksLikeAnAnswer(*node)) answers.push_back(node);
                     for (const auto* page : covering)
                         if (node->IsDescendantOf(page->GetNode())) onPages.push_back(node);
                 }
+                if (exits.empty()) exits = answers;
                 if (exits.empty()) exits = onPages;
                 if (exits.empty()) {
                     game_->Run(1);
