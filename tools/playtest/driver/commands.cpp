@@ -8,6 +8,7 @@
 #include "driver/campaign.h"
 #include "driver/driver.h"
 #include "driver/gallery.h"
+#include "driver/monkey.h"
 
 namespace playtest {
 namespace {
@@ -79,19 +80,48 @@ int Campaign(int argc, char** argv) {
     return PlayCampaign(plan);
 }
 
+// monkey [--minutes M] [--seed S] [--verbose 1]: random presses from a new, a middle and a late save
+// until M minutes of game time have passed or a fault shows.
+int Monkey(int argc, char** argv) {
+    const auto options = Options(argc, argv);
+    const MonkeyOptions monkey{.seed = std::uint64_t(Number(options, "seed", 1)),
+                               .minutes = Number(options, "minutes", 10),
+                               .verbose = Number(options, "verbose", 0) != 0};
+    const MonkeyResult result = RunMonkey(monkey);
+    if (!result.ok) {
+        std::printf("monkey: FAULT %s\nthe moves before it:\n", result.fault.c_str());
+        for (const std::string& move : result.lastMoves) std::printf("  %s\n", move.c_str());
+    }
+    const MonkeyFigures& figures = result.figures;
+    if (monkey.verbose) {
+        std::printf("pages seen:");
+        for (const std::string& page : figures.pagesSeen) std::printf(" %s", page.c_str());
+        std::printf("\n");
+    }
+    std::printf(
+        "monkey: seed %llu, %d moves (%d taps, %d holds, %d drags), %d restarts, %d calendar jumps, "
+        "%d escapes, %d pages seen, %.1f game minutes\n",
+        static_cast<unsigned long long>(monkey.seed), figures.moves, figures.taps, figures.holds,
+        figures.drags, figures.restarts, figures.clockJumps, figures.escapes, int(figures.pagesSeen.size()),
+        figures.gameSeconds / 60);
+    return result.ok ? 0 : 1;
+}
+
 }  // namespace
 
 std::string CommandHelp() {
     return "  shot FILE [--seconds S] [--seed N]   play from a new game and write a picture\n"
            "  gallery DIR                          a checked picture of every page, fight and skill\n"
            "  campaign [--days N] [--hours H] [--seed S]\n"
-           "                                       a tapping player's days, checked against the pacing\n";
+           "                                       a tapping player's days, checked against the pacing\n"
+           "  monkey [--minutes M] [--seed S]      random presses from new, middle and late saves\n";
 }
 
 int RunCommand(const std::string& name, int argc, char** argv) {
     if (name == "shot") return Shot(argc, argv);
     if (name == "gallery") return Gallery(argc, argv);
     if (name == "campaign") return Campaign(argc, argv);
+    if (name == "monkey") return Monkey(argc, argv);
     std::fprintf(stderr, "playtest: no command '%s'\n%s", name.c_str(), CommandHelp().c_str());
     return 2;
 }

@@ -33,14 +33,14 @@ engine::Node* FindActive(engine::Node& node, std::string_view name) {
     return nullptr;
 }
 
-std::string PathOf(const engine::Node& node) {
+}  // namespace
+
+std::string Driver::PathOf(const engine::Node& node) {
     std::string path = node.Name();
     for (const engine::Node* up = node.Parent(); up && up->Parent(); up = up->Parent())
         path = up->Name() + "/" + path;
     return path;
 }
-
-}  // namespace
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(options_.start) {
     prefs_ = engine::MemoryPrefs();
@@ -71,6 +71,7 @@ void Driver::MakeWorld() {
         .seed = options_.seed + restarts_,
         .screenSize = options_.screen,
     });
+    if (options_.providers) options_.providers(*world_, restarts_);
     std::string error;
     const bool opened =
         options_.openScene ? options_.openScene(*world_, &error) : app::OpenScene(*world_, &error);
@@ -80,6 +81,7 @@ void Driver::MakeWorld() {
 void Driver::Step(double seconds) {
     clock_.Advance(engine::TimeSpan::FromSeconds(seconds));
     world_->Frame(seconds);
+    played_ += seconds;
 }
 
 void Driver::Run(double seconds) {

@@ -44,6 +44,9 @@ struct DriverOptions {
     std::filesystem::path content;
     // Opens the scene in a new world; the game's own scene when not given.
     std::function<bool(engine::World&, std::string* error)> openScene;
+    // Chooses outside services in each new world before its scene opens (platform::Providers);
+    // the local providers stand in for those it leaves unchosen.
+    std::function<void(engine::World&, std::uint64_t restarts)> providers;
 };
 
 class Driver {
@@ -56,6 +59,9 @@ public:
     engine::World& World() { return *world_; }
     engine::PrefsStore& Prefs() { return *prefs_; }
     const engine::ManualClock& Clock() const { return clock_; }
+    // Seconds of game time that frames have run, over every world of this driver.
+    double PlayedSeconds() const { return played_; }
+    std::uint64_t Restarts() const { return restarts_; }
     // Why the scene did not open; empty when it did.
     const std::string& OpenError() const { return openError_; }
 
@@ -90,8 +96,10 @@ public:
     bool TapNode(const engine::Node& node);
     // Turns the wheel over the node's middle by `steps` (positive scrolls towards the top).
     void Wheel(const engine::Node& node, double steps);
-    // Where the node's middle is on the screen.
+    // Where a press at the node's middle lands on the screen.
     std::optional<engine::Vec2> ScreenCentre(const engine::Node& node) const;
+    // The node's names from below the scene root down to it, '/'-separated.
+    static std::string PathOf(const engine::Node& node);
 
     // The text of every visible label, in drawing order.
     std::vector<std::string> VisibleTexts() const;
@@ -111,6 +119,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::string openError_;
     std::uint64_t restarts_ = 0;
+    double played_ = 0;
 };
 
 }  // namespace playtest
