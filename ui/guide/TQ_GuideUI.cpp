@@ -448,7 +448,10 @@ void TQ_GuideUI::FinishGuideTask() {
     Finger->SetActive(true);
     _pointed = &button;
     _fingerOffset = {0, -kClaimFingerDrop, 0};
-    Finger->SetParent(&button, true);
+    // The finger stays on this page, which draws above every other, and follows the button from
+    // here: under the button it would be drawn with the task bar, below the upgrade panel that the
+    // hand reaches over.
+    Finger->SetParent(&GetNode(), true);
     Finger->SetPosition(Middle(button) + _fingerOffset);
     ZToZero(*Finger);
     Finger->SetAsLastSibling();

@@ -23,9 +23,10 @@ class TQ_SaveInfo;
 
 class TQ_GuideUI : public Lumo::ViewPage {
 public:
-    static constexpr float kSlotDelay = 0.1f;        // s before an equipment slot is lifted
-    static constexpr float kCellDelay = 0.5f;        // s before a cell or a popup's button is lifted
-    static constexpr double kClaimFingerDrop = 1.5;  // world units below the claim button
+    static constexpr float kSlotDelay = 0.1f;  // s before an equipment slot is lifted
+    static constexpr float kCellDelay = 0.5f;  // s before a cell or a popup's button is lifted
+    // World units below the claim button's middle: the ring on its lower half, the hand under it.
+    static constexpr double kClaimFingerDrop = 0.4;
     static constexpr double kAttackSpeedScroll = 800, kCritScroll = 470;  // px the list is scrolled
     static constexpr int kAttackRow = 0, kHpRow = 1, kCritRow = 3, kAttackSpeedRow = 5;
     static constexpr int kMineGuideCell = 31;
