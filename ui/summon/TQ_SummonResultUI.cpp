@@ -52,6 +52,7 @@ void SetShown(engine::Ref<Widget>& widget, bool shown) {
 
 void TQ_SummonResultUI::PoolAwake() {
     ViewPage::PoolAwake();
+    if (Title) ui::BindText(*Title, "SummonResult");
     if (Summon11)
         Lumo::LanguageMgr::SetLanguage(*Summon11, "SummonCount",
                                        {std::to_string(TQ_SummonCtr::kSmallSummon)});

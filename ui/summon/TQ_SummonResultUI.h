@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::Scrollbar> scrollbar;
     engine::Ref<engine::Node> Content, Close, SkipCatcher;
     engine::Ref<engine::Button> CloseBtn, Summon11Btn, Summon35Btn;
-    engine::Ref<engine::Text> Summon11, Summon35;
+    engine::Ref<engine::Text> Title, Summon11, Summon35;
     // Whether the summon-again buttons come up when the reveal ends; every Show sets it.
     bool IsShowSummonBtn = true;
 
@@ -62,7 +62,7 @@ public:
     void PoolAwake() override;
 
     BOOST_DESCRIBE_CLASS(TQ_SummonResultUI, (Lumo::ViewPage),
-                         (scrollbar, Content, Close, SkipCatcher, CloseBtn, Summon11Btn, Summon35Btn,
+                         (scrollbar, Content, Close, SkipCatcher, CloseBtn, Summon11Btn, Summon35Btn, Title,
                           Summon11, Summon35, IsShowSummonBtn),
                          (), ())
 

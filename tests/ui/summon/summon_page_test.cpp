@@ -108,6 +108,7 @@ TEST_F(SummonPageTest, TheRevealIsSkippedByATapAfterHalfASecondAndThenOffersToSu
     EXPECT_TRUE(Shown("Summon11Btn"));
     EXPECT_TRUE(Shown("Summon35Btn"));
     EXPECT_TRUE(Shown("TQ_SummonResultUI/Close"));
+    EXPECT_TRUE(game.SeesText("You got")) << "the panel's title";
 
     // 499 gems do not pay for 11: the cells stay as they are.
     ASSERT_TRUE(game.Tap("Summon11Btn/Summon11"));
