@@ -40,7 +40,7 @@ constexpr int kAttackRow = 0, kHpRow = 1;
 constexpr double kFarmBetweenRuns = 600;  // s of fighting before a lost dungeon is tried again
 constexpr double kLongestStep = 3600;     // s of play without a lesson or task done: the player is stuck
 constexpr double kLongestWait = 2;        // s a step may dim the screen before its control is lifted
-constexpr double kLordRunSeconds = 55;  // the feudal lord's time limit
+constexpr double kLordRunSeconds = 55;    // the feudal lord's time limit
 constexpr const char* kGrownAttack = "5000";
 
 class TutorialTest : public ScreenTest {
