@@ -9,6 +9,22 @@ namespace {
 // Two triangles over corners given bottom-left, top-left, top-right, bottom-right.
 constexpr std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+void Cover(DrawBatch& batch, const Vertex* vertices, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        batch.left = std::min(batch.left, vertices[i].x);
+        batch.right = std::max(batch.right, vertices[i].x);
+        batch.top = std::min(batch.top, vertices[i].y);
+        batch.bottom = std::max(batch.bottom, vertices[i].y);
+    }
+}
+
+void Cover(DrawBatch& batch, const DrawBatch& other) {
+    batch.left = std::min(batch.left, other.left);
+    batch.right = std::max(batch.right, other.right);
+    batch.top = std::min(batch.top, other.top);
+    batch.bottom = std::max(batch.bottom, other.bottom);
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -23,7 +39,11 @@ void DrawList::OpenBatch(TextureId texture, BlendMode blend, const std::optional
         batches_.back().blend == blend && batches_.back().clip == clip) {
         return;
     }
-    batches_.push_back({texture, blend, clip, std::uint32_t(indices_.size()), 0});
+    DrawBatch& batch = batches_.emplace_back();
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.clip = clip;
+    batch.firstIndex = std::uint32_t(indices_.size());
     sealed_ = false;
 }
 
@@ -39,8 +59,12 @@ void DrawList::AddTriangles(TextureId texture, BlendMode blend, const std::optio
     OpenBatch(texture, blend, clip);
     auto base = std::uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-    batches_.back().indexCount += std::uint32_t(indexCount);
+    const std::size_t at = indices_.size();
+    indices_.resize(at + indexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) indices_[at + i] = base + indices[i];
+    DrawBatch& batch = batches_.back();
+    batch.indexCount += std::uint32_t(indexCount);
+    Cover(batch, vertices, vertexCount);
 }
 
 void DrawList::AppendBatch(const DrawList& from, const DrawBatch& batch) {
@@ -54,6 +78,7 @@ void DrawList::AppendBatch(const DrawList& from, const DrawBatch& batch) {
     vertices_.insert(vertices_.end(), from.vertices_.begin() + first, from.vertices_.begin() + *high + 1);
     for (std::uint32_t i = 0; i < batch.indexCount; ++i) indices_.push_back(base + indices[i] - first);
     batches_.back().indexCount += batch.indexCount;
+    Cover(batches_.back(), batch);
 }
 
 void DrawList::AdoptVertices(DrawList& from) {
@@ -67,6 +92,7 @@ void DrawList::AppendAdoptedBatch(const DrawList& from, const DrawBatch& batch) 
     const std::uint32_t* indices = from.indices_.data() + batch.firstIndex;
     indices_.insert(indices_.end(), indices, indices + batch.indexCount);
     batches_.back().indexCount += batch.indexCount;
+    Cover(batches_.back(), batch);
 }
 
 }  // namespace engine
