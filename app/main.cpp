@@ -4,6 +4,7 @@
 // With DROVANTIL_TIMINGS set, it says on stdout how long the start took, from the process's start to
 // the first frame in which the battle screen takes taps, and how much memory it holds then and at the
 // end.
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -69,10 +70,12 @@ public:
     void SceneOpened() { atScene_ = SecondsSinceProcessStart(); }
 
     void AfterFrame(engine::World& world) {
-        if (!wanted_ || told_) return;
+        if (told_) return;
         const auto* manager = world.SceneRoot().GetInChildren<TQ_Mgr>(true);
         if (!manager || !manager->BootFinished()) return;
         told_ = true;
+        malloc_trim(0);
+        if (!wanted_) return;
         const double now = SecondsSinceProcessStart();
         std::printf(
             "playable after %.2f s from the process start: %.2f s to main, %.2f s to open the window "
