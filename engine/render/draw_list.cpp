@@ -47,9 +47,18 @@ void DrawList::OpenBatch(TextureId texture, BlendMode blend, const std::optional
     sealed_ = false;
 }
 
+// Most of a frame is quads: one capacity check for each array, no loop over the indices.
 void DrawList::AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
                        const Vertex (&corners)[4]) {
-    AddTriangles(texture, blend, clip, corners, 4, kQuadIndices, 6);
+    OpenBatch(texture, blend, clip);
+    const auto base = std::uint32_t(vertices_.size());
+    vertices_.insert(vertices_.end(), corners, corners + 4);
+    const std::uint32_t quad[6] = {base + kQuadIndices[0], base + kQuadIndices[1], base + kQuadIndices[2],
+                                   base + kQuadIndices[3], base + kQuadIndices[4], base + kQuadIndices[5]};
+    indices_.insert(indices_.end(), quad, quad + 6);
+    DrawBatch& batch = batches_.back();
+    batch.indexCount += 6;
+    Cover(batch, corners, 4);
 }
 
 void DrawList::AddTriangles(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
@@ -59,9 +68,8 @@ void DrawList::AddTriangles(TextureId texture, BlendMode blend, const std::optio
     OpenBatch(texture, blend, clip);
     auto base = std::uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    const std::size_t at = indices_.size();
-    indices_.resize(at + indexCount);
-    for (std::size_t i = 0; i < indexCount; ++i) indices_[at + i] = base + indices[i];
+    indices_.reserve(indices_.size() + indexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
     DrawBatch& batch = batches_.back();
     batch.indexCount += std::uint32_t(indexCount);
     Cover(batch, vertices, vertexCount);
