@@ -66,7 +66,9 @@ int SoakCommand(int argc, char** argv) {
         std::fprintf(stderr, "usage: playtest soak [--hours H] [--seed N], with H at least 2\n");
         return 2;
     }
-    Driver game({.seed = soak.seed, .pictures = true});
+    // The day's turn makes a few pages once: starting just before midnight puts it in the first hour.
+    Driver game(
+        {.seed = soak.seed, .start = engine::DateTime::FromParts(2027, 1, 4, 23, 30, 0), .pictures = true});
     std::string error;
     if (!StartHeaviestFight(game, &error)) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());

@@ -72,6 +72,11 @@ struct TreeCounts {
     std::size_t nodes = 0, listeners = 0;
 };
 
+void CountNames(const engine::Node& node, std::map<std::string, std::size_t>& names) {
+    ++names[node.Name()];
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CountNames(node.Child(i), names);
+}
+
 void CountTree(const engine::Node& node, TreeCounts& counts) {
     ++counts.nodes;
     for (const auto& component : node.Components()) counts.listeners += ListenersOf(*component);
@@ -156,6 +161,7 @@ std::vector<SoakHour> Soak(Driver& game, const SoakOptions& options) {
         }
         if (step % stepsPerHour == 0 || step == steps) {
             hour.residentMegabytes = ResidentMegabytes();
+            CountNames(game.World().SceneRoot(), hour.nodesByName);
             hours.push_back(hour);
             hour = SoakHour{.hour = hour.hour + 1};
         }
@@ -172,6 +178,13 @@ std::vector<std::string> SoakGrowth(const std::vector<SoakHour>& hours, const So
         if (after > before) grew.push_back(fmt::format("{} grew from {} to {}", what, before, after));
     };
     count("nodes", first.nodes, last.nodes);
+    if (last.nodes > first.nodes) {
+        for (const auto& [name, after] : last.nodesByName) {
+            const auto before = first.nodesByName.find(name);
+            const std::size_t had = before == first.nodesByName.end() ? 0 : before->second;
+            if (after > had) grew.push_back(fmt::format("  {} more named {}", after - had, name));
+        }
+    }
     count("timers", first.timers, last.timers);
     count("tweens", first.tweens, last.tweens);
     count("routines", first.routines, last.routines);

@@ -4,6 +4,8 @@
 // bytes seen in that hour, and how far the camera and the background stray from where whole steps put
 // them, in screen pixels.
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct SoakHour {
     double backgroundPixels = 0;   // background away from a whole number of its steps
     double heroPixels = 0;         // the standing hero's screen place, away from the first hour's
     int bossFights = 0;
+    std::map<std::string, std::size_t> nodesByName;  // at the hour's end
 };
 
 struct SoakOptions {
@@ -36,7 +39,8 @@ struct SoakOptions {
 // hour. Every ten minutes it challenges the boss again when the battle screen offers it.
 std::vector<SoakHour> Soak(Driver& game, const SoakOptions& options);
 
-// What grew from the first hour to the last; empty when nothing did.
+// What grew from the first hour to the last, with the names of the nodes that came; empty when
+// nothing did.
 std::vector<std::string> SoakGrowth(const std::vector<SoakHour>& hours, const SoakOptions& options);
 
 }  // namespace playtest
