@@ -101,6 +101,11 @@ private:
 }  // namespace
 
 int main() {
+    // Pictures are decoded into large buffers that are freed once drawn: a fixed threshold keeps them
+    // in mappings of their own that go back to the system, rather than letting the allocator raise it
+    // and keep their pages in the heap.
+    constexpr int kOwnMappingBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     StartReport startReport;
     const auto content = engine::Assets::BesideExecutable();
     if (!content) return Fail("the content folder beside the executable is missing; build the game again");

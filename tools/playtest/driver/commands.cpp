@@ -56,8 +56,9 @@ int Shot(int argc, char** argv) {
     return 0;
 }
 
-// soak [--hours H] [--seed N]: the late game's busiest fight for H game hours; fails when a count or
-// the heap stands higher in the last hour than in the first, or the picture strays.
+// soak [--hours H] [--seed N] [--from HOUR]: from half past HOUR (23), the late game's busiest fight for H
+// game hours; fails when a count or the heap stands higher in the second half of the run than in the first,
+// or the picture strays.
 int SoakCommand(int argc, char** argv) {
     const auto options = Options(argc, argv);
     const SoakOptions soak{.hours = Number(options, "hours", 24),
@@ -67,8 +68,10 @@ int SoakCommand(int argc, char** argv) {
         return 2;
     }
     // The day's turn makes a few pages once: starting just before midnight puts it in the first hour.
-    Driver game(
-        {.seed = soak.seed, .start = engine::DateTime::FromParts(2027, 1, 4, 23, 30, 0), .pictures = true});
+    const int startHour = static_cast<int>(Number(options, "from", 23));
+    Driver game({.seed = soak.seed,
+                 .start = engine::DateTime::FromParts(2027, 1, 4, startHour, 30, 0),
+                 .pictures = true});
     std::string error;
     if (!StartHeaviestFight(game, &error)) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());

@@ -163,6 +163,9 @@ std::vector<SoakHour> Soak(Driver& game, const SoakOptions& options) {
             hour.residentMegabytes = ResidentMegabytes();
             CountNames(game.World().SceneRoot(), hour.nodesByName);
             hours.push_back(hour);
+            // The names are kept for the first hour and the last only: the run's own records must not
+            // grow the heap it watches.
+            if (hours.size() > 2) hours[hours.size() - 2].nodesByName.clear();
             hour = SoakHour{.hour = hour.hour + 1};
         }
     }
@@ -172,8 +175,30 @@ std::vector<SoakHour> Soak(Driver& game, const SoakOptions& options) {
 std::vector<std::string> SoakGrowth(const std::vector<SoakHour>& hours, const SoakOptions& options) {
     std::vector<std::string> grew;
     if (hours.size() < 2) return grew;
-    const SoakHour& first = hours.front();
-    const SoakHour& last = hours.back();
+    // The first half of the run sets the marks (pools fill to the busiest moment they meet); no hour
+    // of the second half may stand above them.
+    SoakHour first = hours.front();
+    const std::size_t half = (hours.size() + 1) / 2;
+    for (std::size_t i = 1; i < half; ++i) {
+        const SoakHour& early = hours[i];
+        first.nodes = std::max(first.nodes, early.nodes);
+        first.timers = std::max(first.timers, early.timers);
+        first.tweens = std::max(first.tweens, early.tweens);
+        first.routines = std::max(first.routines, early.routines);
+        first.listeners = std::max(first.listeners, early.listeners);
+        first.heapMegabytes = std::max(first.heapMegabytes, early.heapMegabytes);
+    }
+    SoakHour last = hours[half];
+    for (std::size_t i = half + 1; i < hours.size(); ++i) {
+        const SoakHour& late = hours[i];
+        last.nodes = std::max(last.nodes, late.nodes);
+        last.timers = std::max(last.timers, late.timers);
+        last.tweens = std::max(last.tweens, late.tweens);
+        last.routines = std::max(last.routines, late.routines);
+        last.listeners = std::max(last.listeners, late.listeners);
+        last.heapMegabytes = std::max(last.heapMegabytes, late.heapMegabytes);
+    }
+    last.nodesByName = hours.back().nodesByName;
     auto count = [&](const char* what, std::size_t before, std::size_t after) {
         if (after > before) grew.push_back(fmt::format("{} grew from {} to {}", what, before, after));
     };

@@ -39,8 +39,9 @@ struct SoakOptions {
 // hour. Every ten minutes it challenges the boss again when the battle screen offers it.
 std::vector<SoakHour> Soak(Driver& game, const SoakOptions& options);
 
-// What grew from the first hour to the last, with the names of the nodes that came; empty when
-// nothing did.
+// What stands higher in the second half of the run than anywhere in the first (pools fill to the
+// busiest moment they meet, a leak keeps growing), with the names of the nodes that came; and any
+// hour in which the picture strayed. Empty when nothing did.
 std::vector<std::string> SoakGrowth(const std::vector<SoakHour>& hours, const SoakOptions& options);
 
 }  // namespace playtest
