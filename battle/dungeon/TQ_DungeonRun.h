@@ -24,8 +24,9 @@ struct TQ_DungeonRun {
     int round = 0;
     std::vector<std::string> enemys;
     FieldStateConfigData field;
-    // The difficulty row fought now; the lamp climbs from row to row.
+    // The difficulty row fought now and its index; the lamp climbs from row to row.
     ZonesAttPowerConfigData zone;
+    int stage = 0;
 
     bool IsOn() const { return phase == Phase::Fighting; }
 };

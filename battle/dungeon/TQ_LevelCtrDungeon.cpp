@@ -104,6 +104,7 @@ bool TQ_LevelCtr::ChallengeDungeon(DungeonType type) {
     _run.phase = Phase::Fighting;
     _run.type = type;
     _run.difficulty = SavedDifficulty(type);
+    _run.stage = _run.difficulty;
     _run.field = rows->second.front();
     _run.zone = tables.zonesAttPowerConfigDatas[static_cast<std::size_t>(_run.difficulty)];
     ClearEnemys();
@@ -242,12 +243,16 @@ void TQ_LevelCtr::RemoveGoblin(TQ_EnemyBase& enemy) {
     CreateGoblinVillage();
 }
 
+// The lamp climbs from the stage the run has reached, whatever the dungeon page has done to the
+// saved stage meanwhile (opening the lamp's popup sets it back to the first).
 bool TQ_LevelCtr::UpgradeMagicLampTrial(TQ_MagicLampTrialBase& lamp) {
     TQ_SaveInfo& save = battle::Save();
     const auto& zones = battle::Tables().zonesAttPowerConfigDatas;
-    int& difficulty = save.DungeonIndex[Slot(DungeonType::MagicLampTrial)];
-    const bool climbs = difficulty + 1 < static_cast<int>(zones.size());
-    if (climbs) _run.zone = zones[static_cast<std::size_t>(++difficulty)];
+    const bool climbs = _run.stage + 1 < static_cast<int>(zones.size());
+    if (climbs) {
+        _run.zone = zones[static_cast<std::size_t>(++_run.stage)];
+        save.DungeonIndex[Slot(DungeonType::MagicLampTrial)] = _run.stage;
+    }
     const TQ_ReadJsonMgr& tables = battle::Tables();
     const std::string& unitId = _run.field.UnitIDs;
     auto npc = tables.npcAttributeDatas.find(unitId);

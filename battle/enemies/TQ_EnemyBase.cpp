@@ -76,7 +76,7 @@ void TQ_EnemyBase::SetAnim(Lumo::PoolBase& enemyPre) {
 
 void TQ_EnemyBase::PlayAnim(AnimState state, bool isLoop) {
     _state = state;
-    if (_anim) _anim->Play(AnimName(state), isLoop);
+    if (_anim) Lumo::GameTool::PlaySkeletonAddEvent(*_anim, AnimName(state), isLoop, nullptr);
 }
 
 void TQ_EnemyBase::SetIdle() {
@@ -86,7 +86,7 @@ void TQ_EnemyBase::SetIdle() {
 void TQ_EnemyBase::Update() {
     TQ_PlayerBase* hero = Hero();
     if (_isDie || !hero || hero->GetIsDie()) return;
-    double distance = battle::SquaredDistance(GetNode().Position(), hero->GetNode().Position());
+    double distance = Lumo::GameTool::GetDis(GetNode().Position(), hero->GetNode().Position());
     if (distance > Reach()) {
         if (_state != AnimState::walk) {
             _isIdleAnim = false;

@@ -40,7 +40,7 @@ void TQ_CharacterBase::FindEnemy() {
     for (const engine::Ref<TQ_EnemyBase>& ref : battle::Level().Enemys()) {
         TQ_EnemyBase* enemy = ref.Get();
         if (!enemy) continue;
-        double distance = battle::SquaredDistance(here, enemy->GetNode().Position());
+        double distance = Lumo::GameTool::GetDis(here, enemy->GetNode().Position());
         if (distance >= battle::kFighterReach || enemy->GetIsDie()) continue;
         _enemyBaseList.push_back(ref);
         if (distance < best) {

@@ -20,6 +20,7 @@
 #include "game/calc/TQ_CalculateInfo.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void TQ_PlayerBase::PoolAwake() {
     if (_hPmask) {
         _hPmask->GetNode().SetLocalPosition(kHpBarPlace);
         if (auto* bar = _hPmask->HpBar ? _hPmask->HpBar->Get<engine::Image>() : nullptr)
-            bar->SetSprite(GetWorld().GetAssets().FindSprite(kHeroBarSprite));
+            bar->SetSprite(TQ_SpriteCtr::GetSpr(kHeroBarSprite));
         _hPmask->Init();
     }
     _maxHp = _hp = TQ_CalculateInfo::CalculateHp();

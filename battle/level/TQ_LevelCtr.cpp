@@ -12,6 +12,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "framework/manager/WaitToDoSomething.h"
 #include "framework/pool/PoolMgr.h"
 #include "framework/tool/GameTool.h"
 #include "game/calc/TQ_CalculateInfo.h"
@@ -234,7 +235,8 @@ void TQ_LevelCtr::BossWin() {
 }
 
 void TQ_LevelCtr::RequestInterstitial() {
-    engine::tween::DelayedCall(kInterstitialDelay, [] { CallPage(battle::Pages().ShowBossInterstitial); });
+    Lumo::WaitToDoSomething::Instance()->WaitForTimeToDo(
+        static_cast<float>(kInterstitialDelay), [] { CallPage(battle::Pages().ShowBossInterstitial); });
 }
 
 void TQ_LevelCtr::BossFail() {

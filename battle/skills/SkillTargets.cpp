@@ -6,6 +6,7 @@
 #include "battle/level/BattleSpace.h"
 #include "battle/level/TQ_LevelCtr.h"
 #include "engine/core/node.h"
+#include "framework/tool/GameTool.h"
 
 namespace battle::skills {
 namespace {
@@ -22,7 +23,7 @@ TQ_EnemyBase* Nearest(engine::Vec3 from, const std::vector<TQ_EnemyTarget>& hit)
     for (const auto& ref : battle::Level().Enemys()) {
         TQ_EnemyBase* enemy = ref.Get();
         if (!enemy || enemy->GetIsDie() || Holds(hit, *enemy)) continue;
-        double distance = SquaredDistance(from, enemy->GetNode().Position());
+        double distance = Lumo::GameTool::GetDis(from, enemy->GetNode().Position());
         if (distance < best) {
             best = distance;
             nearest = enemy;
@@ -41,7 +42,7 @@ std::vector<TQ_EnemyTarget> AliveWithin(engine::Vec3 from, double reach) {
     for (const auto& ref : battle::Level().Enemys()) {
         TQ_EnemyBase* enemy = ref.Get();
         if (!enemy || enemy->GetIsDie()) continue;
-        if (SquaredDistance(from, enemy->GetNode().Position()) < reach)
+        if (Lumo::GameTool::GetDis(from, enemy->GetNode().Position()) < reach)
             within.push_back(TQ_EnemyTarget::Of(*enemy));
     }
     return within;

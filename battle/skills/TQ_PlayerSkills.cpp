@@ -39,7 +39,7 @@ void TQ_Player2Skill::Init() {
 
 void TQ_Player2Skill::Attack() {
     TQ_EnemyBase* target = battle::skills::NextInChain(Here(), _enemy);
-    if (target && battle::SquaredDistance(Here(), target->GetNode().Position()) < battle::kFighterReach) {
+    if (target && Lumo::GameTool::GetDis(Here(), target->GetNode().Position()) < battle::kFighterReach) {
         _enemy.push_back(TQ_EnemyTarget::Of(*target));
         if (Ps) PlayAt(*Ps, target->GetNode().Position());
         target->Harm(HitValue(), false);

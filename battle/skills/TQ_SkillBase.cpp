@@ -64,7 +64,7 @@ void TQ_SkillBase::StartRowTicks(double firstDelay, double period, std::function
 }
 
 bool TQ_SkillBase::InReach(const TQ_EnemyBase& enemy) const {
-    return battle::SquaredDistance(Here(), enemy.GetNode().Position()) < battle::kFighterReach;
+    return Lumo::GameTool::GetDis(Here(), enemy.GetNode().Position()) < battle::kFighterReach;
 }
 
 TQ_EnemyBase* TQ_SkillBase::ShotTarget(float& timer) const {

@@ -17,9 +17,10 @@ inline bool IsShapedAsRun(Script script) {
 }
 // ISO 15924 code for the shaper.
 std::string_view ScriptCode(Script script);
-// Ideographic scripts may break a line between any two characters.
+// Ideographic scripts may break a line between any two characters. Korean is written with spaces
+// between words and, like Latin, breaks at them, so that no word is cut from its ending.
 inline bool BreaksAnywhere(Script script) {
-    return script == Script::Han || script == Script::Kana || script == Script::Hangul;
+    return script == Script::Han || script == Script::Kana;
 }
 // Closing punctuation that must not begin a line.
 bool IsClosingPunctuation(char32_t c);

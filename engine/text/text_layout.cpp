@@ -139,8 +139,17 @@ private:
         return a.size == b.size && a.tinted == b.tinted && a.color == b.color && a.shake == b.shake;
     }
 
+    // A character that FaceFor could only give the fallback face, which lacks it too. Line breaks,
+    // tabs and the joiners that shaping consumes take no glyph of their own.
+    void NoteMissingGlyph(char32_t c, FontFace* face) {
+        if (c == U'\n' || c == U'\t' || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFE0F) return;
+        if (face && face->HasGlyph(c)) return;
+        if (missing_.find(c) == std::u32string::npos) missing_.push_back(c);
+    }
+
     void BuildItems(int fontSize) {
         items_.clear();
+        missing_.clear();
         for (std::size_t i = 0; i < chars_.size();) {
             const StyledChar& ch = chars_[i];
             Item item;
@@ -149,6 +158,7 @@ private:
             item.face = fonts_.FaceFor(ch.c, cjk_);
             Script script = ScriptOf(ch.c);
             FontFace* face = fonts_.Face(item.face);
+            NoteMissingGlyph(ch.c, face);
             if (ch.c == U'\n') {
                 item.newline = true;
             } else if (IsShapedAsRun(script)) {
@@ -160,7 +170,10 @@ private:
                 item.count = end - i;
                 item.shaped = true;
                 item.rightToLeft = script == Script::Arabic;
-                for (std::size_t k = i; k < end; ++k) AppendUtf8(item.utf8, chars_[k].c);
+                for (std::size_t k = i; k < end; ++k) {
+                    AppendUtf8(item.utf8, chars_[k].c);
+                    if (k > i) NoteMissingGlyph(chars_[k].c, face);
+                }
                 item.advance =
                     face ? face->MeasureRun(item.size, item.utf8, ScriptCode(script), Direction(item)) : 0;
             } else {
@@ -339,6 +352,7 @@ private:
             }
             top += line.lineSkip * style_.lineSpacing;
         }
+        mesh.missingGlyphs = missing_;
         mesh.quads = std::move(outlines);
         mesh.quads.insert(mesh.quads.end(), fills.begin(), fills.end());
         return mesh;
@@ -352,6 +366,7 @@ private:
     int fontSize_ = 0;
     std::vector<Item> items_;
     std::vector<Line> lines_;
+    std::u32string missing_;
 };
 
 }  // namespace
@@ -392,7 +407,7 @@ TextMesh LayOutText(const FontLibrary& fonts, std::string_view text, const TextS
                     FaceSlot cjk, double pixelScale) {
     std::u32string decoded = DecodeUtf8(text);
     std::vector<StyledChar> chars = ParseRich(decoded, style);
-    if (chars.empty()) return {{}, {0, 0}, style.fontSize, 0, true};
+    if (chars.empty()) return {{}, {0, 0}, style.fontSize, 0, true, {}};
     if (pixelScale == 1) return LayOutAtPixelSize(fonts, chars, style, box, cjk);
 
     // Laid out in screen pixels, so that glyphs are rasterised at the size they are seen, then

@@ -8,6 +8,7 @@
 // in angle brackets is shown as it stands.
 #include <boost/describe.hpp>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct TextMesh {
     int fontSize = 0;              // the size used (best fit may shrink it)
     int lines = 0;
     bool fits = true;  // the text lies within the box
+    // Characters that no face has a glyph for, each once, in the order met: drawn as empty boxes or
+    // not at all.
+    std::u32string missingGlyphs;
 };
 
 // `cjk` is the face that Han characters take (FontLibrary::CjkFaceFor the language shown).

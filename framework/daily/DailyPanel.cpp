@@ -72,9 +72,11 @@ void DailyPanel::Layout(bool hideAllowed) {
 }
 
 void DailyPanel::OnClickDaily(int i) {
-    // Only the chosen day's button is clickable; the claim button asks for the next day, which may be
-    // none once all are signed.
-    if (i < 0 || i >= Lumo_DailyInfo::kDays || i != Clock().GetDay()) return;
+    // Only the next day can be signed, and only once the calendar allows it (the first day at once),
+    // however the day's button or the claim button was reached.
+    const int next = Clock().GetDay();
+    if (i < 0 || i >= Lumo_DailyInfo::kDays || i != next) return;
+    if (next > 0 && !Clock().IsDaily()) return;
     _finish = nullptr;
     _dayIndex = i + 1;
     Clock().Daily();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -64,6 +65,7 @@ struct LanguageTables {
     int Index = 0;
     int LocalizeDataCount = 0;
     std::unordered_map<std::string, std::vector<std::string>> LocalizeDatas;
+    std::set<std::string, std::less<>> missed;
     Bindings languageTypeTexts, languageType2Texts, languageTypeTextPros, languageType2TextPros;
 };
 
@@ -73,9 +75,12 @@ LanguageTables& Tables() {
 
 // The key's text in the current language; a row without that column gives its English text.
 const std::string* TextOf(std::string_view key) {
-    const LanguageTables& tables = Tables();
+    LanguageTables& tables = Tables();
     auto found = tables.LocalizeDatas.find(std::string(key));
-    if (found == tables.LocalizeDatas.end()) return nullptr;
+    if (found == tables.LocalizeDatas.end()) {
+        if (!key.empty()) tables.missed.emplace(key);
+        return nullptr;
+    }
     const std::vector<std::string>& texts = found->second;
     const auto column = static_cast<std::size_t>(tables.Index);
     if (tables.Index >= 0 && column < texts.size()) return &texts[column];
@@ -185,6 +190,10 @@ int LanguageMgr::LocalizeDataCount() {
 
 bool LanguageMgr::HasKey(std::string_view key) {
     return Tables().LocalizeDatas.contains(std::string(key));
+}
+
+const std::set<std::string, std::less<>>& LanguageMgr::MissedKeys() {
+    return Tables().missed;
 }
 
 void LanguageMgr::SetText(engine::Text& target, std::string_view key, bool isFormat) {

@@ -7,6 +7,7 @@
 //
 //     Lumo::LanguageMgr::SetLanguage(*title, "Shop");
 //     Lumo::LanguageMgr::SetLanguage(*hint, "SkillUnlock2", {"20"});  // "Unlocks at hero Lv.20"
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     static int LocalizeDataCount();
     // Whether the table has a row for the key.
     static bool HasKey(std::string_view key);
+    // Every key asked for that the table lacks, in this world: what a label showing one of them
+    // shows is the raw key.
+    static const std::set<std::string, std::less<>>& MissedKeys();
 
     // The key text itself, unbound; formatted (with no arguments) when isFormat is set.
     static void SetText(engine::Text& target, std::string_view key, bool isFormat);

@@ -39,6 +39,11 @@
 #include "game/unlock/TQ_UnlockCtr.h"
 #include "game/upgrade/TQ_UpgradeCtr.h"
 #include "services/ad/Morvel.h"
+#include "ui/daily/TQ_DailyUI.h"
+#include "ui/main/TQ_HeroUI.h"
+#include "ui/main/TQ_MainUI.h"
+#include "ui/pet/TQ_PetUI.h"
+#include "ui/skill/TQ_SkillUI.h"
 
 ENGINE_COMPONENT(TQ_Mgr);
 
@@ -50,6 +55,15 @@ struct CoveringPages {
 };
 
 constexpr int kLanguageEnglish = 1;
+// AddDay moves the sign-in's "today" past the next midnight as well.
+constexpr int kSignInTestHour = 25;
+
+// Hides a page's lock overlay by its place in the page's Locks.
+template <class Page>
+void HideLock(std::size_t lock) {
+    Page* page = Lumo::ViewMgr::GetViewPage<Page>();
+    if (page && lock < page->Locks.size() && page->Locks[lock]) page->Locks[lock]->SetActive(false);
+}
 // The language chosen on a first start, by the device's country.
 int LanguageOfCountry(std::string_view country) {
     if (country == "KR") return 3;
@@ -365,8 +379,35 @@ void TQ_Mgr::AddExpCrystal() {
 
 void TQ_Mgr::AddDay() {
     TestDay += 1;
+    if (auto* signIn = Lumo::ViewMgr::GetViewPage<TQ_DailyUI>()) signIn->TestHour = kSignInTestHour;
 }
 
 void TQ_Mgr::LookAd() {
     LookSucceedVideo("", "", [] {});
+}
+
+void TQ_Mgr::GetAllSkill() {
+    for (std::size_t i = 0; i < Info->SkillInfos.size(); ++i)
+        SummonCtr().AddChip(SummonType::skill, static_cast<int>(i), 1);
+}
+
+void TQ_Mgr::GetAllPet() {
+    for (std::size_t i = 0; i < Info->PetInfos.size(); ++i)
+        SummonCtr().AddChip(SummonType::partner, static_cast<int>(i), 1);
+}
+
+void TQ_Mgr::UnLockSkill() {
+    HideLock<TQ_HeroUI>(0);
+}
+
+void TQ_Mgr::UnLockPet() {
+    HideLock<TQ_MainUI>(1);
+}
+
+void TQ_Mgr::AddSkillIndex() {
+    if (auto* skills = Lumo::ViewMgr::GetViewPage<TQ_SkillUI>()) skills->AddSkillIndex();
+}
+
+void TQ_Mgr::AddPetIndex() {
+    if (auto* pets = Lumo::ViewMgr::GetViewPage<TQ_PetUI>()) pets->AddPetIndex();
 }

@@ -112,6 +112,14 @@ public:
     void AddExpCrystal();
     void AddDay();
     void LookAd();
+    // One chip more for every skill or partner; the first lock of the hero bar or the second of the
+    // main frame hidden; one more skill or partner slot.
+    void GetAllSkill();
+    void GetAllPet();
+    void UnLockSkill();
+    void UnLockPet();
+    void AddSkillIndex();
+    void AddPetIndex();
 
     BOOST_DESCRIBE_CLASS(TQ_Mgr, (Lumo::GameMgr<TQ_Mgr>), (TestDay), (), ())
 

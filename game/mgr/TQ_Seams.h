@@ -38,7 +38,7 @@ struct TQ_Seams {
 
     // The research page.
     std::function<void()> openStudy;
-    std::function<void()> openStudyCompletion;
+    std::function<void(int index)> openStudyCompletion;  // the research that has just finished
     std::function<void()> refreshStudy;
     std::function<void(std::string_view gems, std::string_view remaining)> showStudyCountdown;
 

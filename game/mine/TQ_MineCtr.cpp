@@ -23,6 +23,7 @@
 #include "game/mgr/TQ_Mgr.h"
 #include "game/mine/TQ_BoxCtr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "ui/territory/TQ_MineItem.h"
@@ -52,10 +53,6 @@ const TQ_ReadJsonMgr& Tables() {
 
 int CellIndex(int x, int y) {
     return y * mine::kColumns + x;
-}
-
-const engine::Sprite* SpriteNamed(std::string_view name) {
-    return engine::CurrentWorld().GetAssets().FindSprite(name);
 }
 
 void PlayEffect(std::string_view clip) {
@@ -187,7 +184,7 @@ void TQ_MineCtr::SetImg(int index, std::string_view value) {
     engine::Image* cell = Widget(_mineUI->GridMine, index);
     if (!cell) return;
     const mine::Tile tile = mine::ChooseTile(_mineDirTypes);
-    if (const engine::Sprite* sprite = SpriteNamed(fmt::format("Mine_{}{}", value, tile.suffix)))
+    if (const engine::Sprite* sprite = TQ_SpriteCtr::GetSpr(fmt::format("Mine_{}{}", value, tile.suffix)))
         cell->SetSprite(sprite);
     if (tile.turn) cell->GetNode().SetLocalAngle(*tile.turn);
 }
@@ -200,7 +197,7 @@ void TQ_MineCtr::ShowIcon(int index, std::string_view sprite) {
     engine::Image* icon = Widget(_mineUI->MineIcon, index);
     if (!icon) return;
     icon->GetNode().SetActive(true);
-    if (const engine::Sprite* found = SpriteNamed(sprite)) {
+    if (const engine::Sprite* found = TQ_SpriteCtr::GetSpr(sprite)) {
         icon->SetSprite(found);
         icon->SetNativeSize();
     }
@@ -470,7 +467,7 @@ void TQ_MineCtr::CreateMineRewardItem(int type, const std::string& str) {
     }
     if (item->Icon) {
         const std::string icon = fmt::format("MineReward_{}", type);
-        if (const engine::Sprite* sprite = SpriteNamed(icon)) {
+        if (const engine::Sprite* sprite = TQ_SpriteCtr::GetSpr(icon)) {
             item->Icon->SetSprite(sprite);
             item->Icon->SetNativeSize();
         }

@@ -32,15 +32,15 @@ TQ_SpriteCtr& TQ_SpriteCtr::Instance() {
 }
 
 const engine::Sprite* TQ_SpriteCtr::GetSpr(std::string_view key) {
-    if (const engine::Sprite* found = GetWorld().GetAssets().FindSprite(key)) return found;
-    engine::LogWarning(fmt::format("找不到{}这张图片", key));
+    if (const engine::Sprite* found = engine::CurrentWorld().GetAssets().FindSprite(key)) return found;
+    engine::LogError(fmt::format("No atlas has the sprite {}", key));
     return nullptr;
 }
 
 engine::Color TQ_SpriteCtr::QualityColor(int quality) {
-    // White, green, blue, purple, orange, cyan, red: readable on parchment.
+    // White, green, blue, purple, orange, cyan, red: bright enough to read with the plum outline.
     static constexpr std::array<std::string_view, kQualities> kColours{
-        "#8a7a86", "#3f9b2e", "#2f73c9", "#8c3fc4", "#e07a12", "#12a7b0", "#d2342f"};
+        "#f4f1ea", "#7ddc5a", "#5fb4ff", "#c98bff", "#ffa03a", "#4fe3e0", "#ff5a5a"};
     return engine::Color::Hex(kColours[Clamp(quality - 1, kQualities)]);
 }
 
@@ -77,6 +77,14 @@ const engine::Sprite* TQ_SpriteCtr::SkillIcons(int index) {
 }
 const engine::Sprite* TQ_SpriteCtr::PetIcons(int index) {
     return GetSpr(PetIconName(index));
+}
+const engine::Sprite* TQ_SpriteCtr::ItemIcon(SummonType kind, int index) {
+    switch (kind) {
+        case SummonType::equip: return EquipIcons(index);
+        case SummonType::skill: return SkillIcons(index);
+        case SummonType::partner: return PetIcons(index);
+    }
+    return nullptr;
 }
 const engine::Sprite* TQ_SpriteCtr::HeroIcons(int heroIndex) {
     return GetSpr(HeroIconName(heroIndex));

@@ -1,9 +1,9 @@
 #pragma once
 
-// The game's sprite tables and the lookup of any packaged sprite by name. The tables follow the
-// shared names of the art (Equip_001, QualityBg_3, Hero_2 ...), so a table entry is a name built from
-// its index; an index past a table takes the table's last entry, as a quality or item added to the
-// rules before its art would.
+// The game's one lookup of sprites: any packaged sprite by name, and the sprite tables that pages
+// pick from by number. The tables follow the shared names of the art (Equip_001, QualityBg_3,
+// Hero_2 ...), so a table entry is a name built from its index; an index past a table takes the
+// table's last entry, as a quality or item added to the rules before its art would.
 
 #include <string>
 #include <string_view>
@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "framework/pool/PoolBase.h"
 #include "framework/view/CostType.h"
+#include "game/save/TQ_ConstInfo.h"
 
 namespace engine {
 struct Sprite;
@@ -33,25 +34,32 @@ public:
     // The controller of the current world, made on first use.
     static TQ_SpriteCtr& Instance();
 
-    // A sprite from any atlas; none, with a console line, when no atlas has the name.
-    const engine::Sprite* GetSpr(std::string_view key);
+    // A sprite from any atlas of the current world; none, with a console error, when no atlas has
+    // the name. Callers set the result all the same.
+    static const engine::Sprite* GetSpr(std::string_view key);
 
-    // The text colour of an item quality, 1 (white) to 7 (red).
+    // The text colour of an item quality, 1 (white) to 7 (red), clamped.
     static engine::Color QualityColor(int quality);
     // Item and partner frames by quality (1 to 7), clamped to the frames there are.
-    const engine::Sprite* QualityBg(int quality);
-    const engine::Sprite* PetQualityBg(int quality);
+    static const engine::Sprite* QualityBg(int quality);
+    static const engine::Sprite* PetQualityBg(int quality);
     // Icons by record index, clamped.
-    const engine::Sprite* EquipIcons(int index);
-    const engine::Sprite* SkillIcons(int index);
-    const engine::Sprite* PetIcons(int index);
-    const engine::Sprite* HeroIcons(int heroIndex);
-    const engine::Sprite* HeroSkillIcons(int heroIndex);
-    const engine::Sprite* UpgradeIcons(int row);
-    const engine::Sprite* StudyIcons(int index);
-    const engine::Sprite* KeyIcon(int dungeon);
-    const engine::Sprite* MineRewards(int kind);
-    const engine::Sprite* CostTypeSprs(Lumo::CostType type);
+    static const engine::Sprite* EquipIcons(int index);
+    static const engine::Sprite* SkillIcons(int index);
+    static const engine::Sprite* PetIcons(int index);
+    // The icon of the record at `index` of a summon kind's list.
+    static const engine::Sprite* ItemIcon(SummonType kind, int index);
+    static const engine::Sprite* HeroIcons(int heroIndex);
+    static const engine::Sprite* HeroSkillIcons(int heroIndex);
+    // The eight attribute-upgrade rows, by row.
+    static const engine::Sprite* UpgradeIcons(int row);
+    static const engine::Sprite* StudyIcons(int index);
+    // Feudal lord, gold mine and goblin village keys.
+    static const engine::Sprite* KeyIcon(int dungeon);
+    // Hoe, drill, bomb, ore, gem and experience crystal.
+    static const engine::Sprite* MineRewards(int kind);
+    // Gold, gems, hero points, ore, hoes and experience crystals.
+    static const engine::Sprite* CostTypeSprs(Lumo::CostType type);
 
     // The names behind the tables, for the tables' own checks.
     static std::string QualityBgName(int quality);

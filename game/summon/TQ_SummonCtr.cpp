@@ -16,14 +16,13 @@
 #include "game/items/TQ_ItemGrowth.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_CollectSeams.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "ui/equip/TQ_EquipInfoUI.h"
 #include "ui/equip/TQ_EquipUI.h"
 #include "ui/items/TQ_ItemPages.h"
-#include "ui/items/TQ_ItemSprites.h"
-#include "ui/links/Sprites.h"
 #include "ui/summon/TQ_SummonResultUI.h"
 
 ENGINE_COMPONENT(TQ_SummonCtr);
@@ -151,7 +150,7 @@ const DrawCardConfigData* TQ_SummonCtr::CurrentDrawRow(SummonType type) {
 }
 
 const engine::Sprite* TQ_SummonCtr::Icon(SummonType type, int index) {
-    return TQ_ItemSprites::Icon(type, index);
+    return TQ_SpriteCtr::ItemIcon(type, index);
 }
 
 TQ_SummonCtr::ItemCall TQ_SummonCtr::DetailCall(SummonType type) {
@@ -261,7 +260,7 @@ void TQ_SummonCtr::SummonQuality(const QualityCounts& qualitys, int typeIndex) {
         for (const auto& [kind, indexes] : kinds) {
             const auto type = static_cast<SummonType>(kind);
             for (const auto& [index, count] : indexes) {
-                CallCollectSeam(CollectSeams().addDungeonReward, index, ui::QualityFrame(quality),
+                CallCollectSeam(CollectSeams().addDungeonReward, index, TQ_SpriteCtr::QualityBg(quality),
                                 Icon(type, index), count, DetailCall(type));
                 AddChip(type, index, count);
             }

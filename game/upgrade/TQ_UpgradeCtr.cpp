@@ -263,7 +263,8 @@ void TQ_UpgradeCtr::StudyCompletion() {
     if (level < 0 || level >= levels) return;
     if (level + 1 >= levels) record.IsMax = true;
     record.Level = level + 1;
-    CallSeam(Seams().openStudyCompletion);
+    // The research is over before its box opens, so that nothing the box runs completes it again.
+    CallSeam(Seams().openStudyCompletion, index);
     CallSeam(Seams().refreshStudy);
     CallSeam(Seams().refreshRedDots, Lumo::CostType::Ore);
     if (TQ_StudyValues* part = StudyPart(info, row->AttrName)) (*part)[index] = row->AttrValues[level];

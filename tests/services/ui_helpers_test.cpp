@@ -85,6 +85,26 @@ TEST_F(UiHelpersTest, TheNoticeShowsWithinTenSecondsOfLosingTheNetworkAndGoesWit
     EXPECT_FALSE(notice->ActiveSelf());
 }
 
+TEST_F(UiHelpersTest, TheNoticeSpeaksTheLanguageOfTheFirstRunsCountry) {
+    Network().reach = platform::Reachability::None;
+    providers().Set(std::make_unique<services_testing::FixedLocale>("KR"));
+    OpenServices();
+    Run(10.1);
+    engine::Node* notice = world().SceneRoot().FindDeep("NotNetworkView");
+    ASSERT_TRUE(notice && notice->ActiveSelf());
+    EXPECT_EQ(notice->Get<Ruvo::UI::NoNetworkView>()->con->GetText(), "네트워크 연결을 유지해 주세요");
+    // The choice is kept: a later start on a device set to another country still speaks Korean.
+    Restart();
+    network_ = nullptr;
+    Network().reach = platform::Reachability::None;
+    providers().Set(std::make_unique<services_testing::FixedLocale>("DE"));
+    OpenServices();
+    Run(10.1);
+    notice = world().SceneRoot().FindDeep("NotNetworkView");
+    ASSERT_TRUE(notice && notice->ActiveSelf());
+    EXPECT_EQ(notice->Get<Ruvo::UI::NoNetworkView>()->con->GetText(), "네트워크 연결을 유지해 주세요");
+}
+
 TEST_F(UiHelpersTest, APlayerWithoutAdvertisementsNeverSeesTheNotice) {
     Network().reach = platform::Reachability::None;
     Ruvo::PlayMan::Instance().SetRemoveAd();

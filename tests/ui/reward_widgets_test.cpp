@@ -6,7 +6,7 @@
 #include "framework/tool/GameTool.h"
 #include "framework/view/CostType.h"
 #include "game/save/TQ_ItemInfos.h"
-#include "ui/links/Sprites.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/reward/TQ_ChipAnim.h"
 #include "ui/reward/TQ_ChipAnimUI.h"
 #include "ui/reward/TQ_CombatTextTips.h"
@@ -17,6 +17,7 @@ namespace screen_test {
 namespace {
 
 constexpr int kGold = static_cast<int>(Lumo::CostType::Gold), kGem = static_cast<int>(Lumo::CostType::Gem);
+constexpr double kFade = 0.6;  // seconds a page takes to fade in or out
 
 TEST(ChipCountTest, UpToTenGoldOrThirtyGemChipsAndOneForAFraction) {
     struct Case {
@@ -37,7 +38,8 @@ protected:
     int FlyingChips() {
         int flying = 0;
         for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>())
-            flying += chip->Img->sprite == ui::CostSprite(kGem) ? 1 : 0;
+            flying +=
+                chip->Img->sprite == TQ_SpriteCtr::CostTypeSprs(static_cast<Lumo::CostType>(kGem)) ? 1 : 0;
         return flying;
     }
 };
@@ -68,6 +70,43 @@ TEST_F(RewardWidgetsTest, NothingFliesAndNothingIsPaidForZero) {
     game.Run(2);
     EXPECT_EQ(std::string(Save().Gem), gems);
     EXPECT_EQ(done, 0);
+}
+
+// The page layer a node is drawn on: layers are drawn in their number's order.
+int LayerOf(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->Parent()) {
+        if (at->Name().starts_with("Layout")) return std::stoi(at->Name().substr(6));
+    }
+    return 0;
+}
+
+TEST_F(RewardWidgetsTest, TheFightsGoldFliesUnderAnOpenPopupAndAPopupsRewardOverIt) {
+    auto flyingGold = [&] {
+        std::vector<const engine::Node*> chips;
+        for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>()) {
+            if (chip->GetNode().ActiveInHierarchy() &&
+                chip->Img->sprite == TQ_SpriteCtr::CostTypeSprs(Lumo::CostType::Gold))
+                chips.push_back(&chip->GetNode());
+        }
+        return chips;
+    };
+    ASSERT_TRUE(game.Tap("SettingBtn"));
+    game.Run(kFade);
+    ASSERT_TRUE(Shown("TQ_SettingUI"));
+    const int popup = LayerOf(*game.Find("TQ_SettingUI"));
+    ASSERT_TRUE(game.RunUntil([&] { return !flyingGold().empty(); }, 30)) << "the fight pays for a kill";
+    for (const engine::Node* chip : flyingGold()) EXPECT_LT(LayerOf(*chip), popup);
+
+    PageOf<TQ_ChipAnimUI>().ClaimCoinLocalPos(kGem, "3", {0, 0, 0}, {0, 0, 0}, 0.5f);
+    int gemChips = 0;
+    for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>()) {
+        if (!chip->GetNode().ActiveInHierarchy() ||
+            chip->Img->sprite != TQ_SpriteCtr::CostTypeSprs(Lumo::CostType::Gem))
+            continue;
+        ++gemChips;
+        EXPECT_GT(LayerOf(chip->GetNode()), popup);
+    }
+    EXPECT_EQ(gemChips, 3);
 }
 
 TEST_F(RewardWidgetsTest, TheCombatToastShowsADropAndHidesForNoChange) {

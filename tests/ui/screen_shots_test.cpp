@@ -28,6 +28,13 @@ TEST(BattleScreenShots, DISABLED_LoadingStartMinuteAndSettings) {
     Write(game, "start");
     game.Run(60);
     Write(game, "minute");
+    // The tutorial holds a new player on its first task; the settings are pictured past it.
+    TQ_SaveInfo& info = *Deref(TQ_Mgr::Instance()).Info;
+    info.TaskIndex = 14;
+    PastTheTutorial(info);
+    Deref(TQ_Mgr::Instance()).Save();
+    game.Restart();
+    Boot(game);
     ASSERT_TRUE(game.Tap("SettingBtn"));
     game.Run(1);
     Write(game, "settings");

@@ -1,6 +1,9 @@
 // The main-task bar by taps: a done task is claimed once, and its gems reach the record even when the
 // game stops while they fly.
+#include "driver/screen_checks.h"
+#include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/tool/GameTool.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "ui/hud/TQ_TaskUI.h"
@@ -61,6 +64,32 @@ TEST_F(TaskBarTest, LandedGemsAreStoredOnce) {
     Deref(TQ_Mgr::Instance()).Save();
     Restart();
     EXPECT_EQ(std::string(Save().Gem), GemsAfterReward());
+}
+
+// A player who switches language in the settings reads the task in the new language at once.
+TEST_F(TaskBarTest, TheTaskIsRewrittenInTheLanguageChosen) {
+    const std::string key = "TaskDesc" + std::to_string(task);
+    for (int language : {0, 3, 1}) {
+        Lumo::LanguageMgr::SetIndex(language);
+        game.Run(0.1);
+        EXPECT_TRUE(PageOf<TQ_TaskUI>().TaskDes->GetText().starts_with(Lumo::LanguageMgr::GetLanguage(key)))
+            << "language " << language;
+    }
+}
+
+// Every task of the chain, in every language, with its progress after it, stays inside the bar.
+TEST_F(TaskBarTest, EveryTaskFitsItsBarInEveryLanguage) {
+    TQ_TaskUI& bar = PageOf<TQ_TaskUI>();
+    const auto& tasks = engine::Single<TQ_ReadJsonMgr>().taskConfigDatas;
+    for (int language = 0; language < Lumo::LanguageMgr::kLanguageCount; ++language) {
+        Lumo::LanguageMgr::SetIndex(language);
+        for (const auto& [id, row] : tasks) {
+            Save().TaskIndex = id - TQ_TaskUI::kFirstMainTask;
+            bar.RefreshUI("(30/30)");
+            EXPECT_FALSE(playtest::LabelOverflows(*bar.TaskName)) << bar.TaskName->GetText();
+            EXPECT_FALSE(playtest::LabelOverflows(*bar.TaskDes)) << bar.TaskDes->GetText();
+        }
+    }
 }
 
 }  // namespace

@@ -17,10 +17,10 @@
 #include "framework/feedback/HarmText.h"
 #include "framework/sound/MusicUtil.h"
 #include "framework/tool/GameTool.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "services/ad/Morvel.h"
 #include "ui/hud/TQ_LevelUI.h"
 #include "ui/hud/TQ_TaskUI.h"
-#include "ui/links/Sprites.h"
 #include "ui/main/TQ_MainUI.h"
 #include "ui/reward/TQ_ChipAnim.h"
 #include "ui/screen_fixture.h"
@@ -74,7 +74,9 @@ protected:
     int ChipsInFlight(int costType) {
         int flying = 0;
         for (TQ_ChipAnim* chip : game.World().SceneRoot().GetAllInChildren<TQ_ChipAnim>())
-            flying += chip->Img->sprite == ui::CostSprite(costType) ? 1 : 0;
+            flying += chip->Img->sprite == TQ_SpriteCtr::CostTypeSprs(static_cast<Lumo::CostType>(costType))
+                          ? 1
+                          : 0;
         return flying;
     }
     int DamageNumbers() {

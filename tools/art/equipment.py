@@ -1,6 +1,6 @@
 """The 62 equipment icons: 31 weapons (Equip_001 .. Equip_031) and 31 armours (Equip_032 ..
 Equip_062). Six weapon shapes and six armour shapes, each made in six materials; an item's material
-rises with its index, so a later, rarer item is finer: plain wood and bronze, iron, steel with a
+rises with its index, so a later, rarer item is finer: bronze, iron with a red stone, steel with a
 blue stone, gold with amethyst, frost crystal with filigree, and ember with a glow and wings."""
 
 from svgkit import Doc, INK, icon_sprite, fit, circle_d, ellipse_d, star_d, poly_d, rrect_d, shade, tint, mix, fmt
@@ -72,7 +72,7 @@ def w_axe(d, t, m):
 
 def w_bow(d, t, m):
     _, metal, wood, trim, gemc, _ = m
-    limb = d.lin(*metal) if t >= 3 else wood
+    limb = d.lin(*metal)
     out = d.line("M-14-50L-30 0-14 50", "#fff", 3)
     out += d.flat("M-18-54Q72 0-18 54Q34 0-18-54Z", limb)
     out += d.line("M-36 0H40")
@@ -89,7 +89,7 @@ def w_staff(d, t, m):
     out = d.flat("M-5-14H5V58H-5Z", wood)
     out += glow(d, glowc, 30).replace("<circle ", '<circle cy="-34" ', 1) if glowc else ""
     out += d.flat(circle_d(0, -34, 18 + t), orb)
-    out += d.flat("M-28-38Q-26-6 0-6Q26-6 28-38Q16-18 0-18Q-16-18-28-38Z", tint(trim, 0.1), stroke=5)
+    out += d.flat("M-28-38Q-26-6 0-6Q26-6 28-38Q16-18 0-18Q-16-18-28-38Z", d.lin(*metal), stroke=5)
     out += '<path d="M-10-40Q-8-46-1-47" fill="none" stroke="#fff" stroke-width="4" opacity="0.9"/>'
     if t >= 4:
         out += d.flat(star_d(0, -60 - t, 8, 4), "#fff6c0", stroke=3)
@@ -147,8 +147,7 @@ def a_chest(d, t, m):
 
 def a_shield(d, t, m):
     _, metal, wood, trim, gemc, _ = m
-    face = d.lin(*metal) if t >= 1 else wood
-    out = d.flat("M-36-40H36V0Q34 30 0 46Q-34 30-36 0Z", face)
+    out = d.flat("M-36-40H36V0Q34 30 0 46Q-34 30-36 0Z", d.lin(*metal))
     out += d.flat("M-26-30H26V-2Q24 22 0 34Q-24 22-26-2Z", "none", stroke=4) if t >= 2 else ""
     out += d.line("M0-36V38M-32-8H32", trim, 6)
     out += gem(d, 0, -8, gemc, 8)
@@ -159,8 +158,7 @@ def a_shield(d, t, m):
 
 def a_boots(d, t, m):
     _, metal, wood, trim, gemc, _ = m
-    leather = d.lin(*metal) if t >= 2 else wood
-    out = d.flat("M-30-36H4V10Q24 10 34 22V34H-30Z", leather)
+    out = d.flat("M-30-36H4V10Q24 10 34 22V34H-30Z", d.lin(*metal))
     out += d.flat("M-32-42H6V-30H-32Z", trim, stroke=4)
     out += d.flat("M-30 28H34V38H-30Z", shade(trim, 0.2), stroke=4)
     out += d.line("M-22-24V2", "#fff", 4, 0.5)
@@ -171,8 +169,7 @@ def a_boots(d, t, m):
 
 def a_glove(d, t, m):
     _, metal, wood, trim, gemc, _ = m
-    leather = d.lin(*metal) if t >= 1 else wood
-    out = d.flat("M-24 40V-2L-34-20Q-36-30-26-28L-18-16V-40Q-18-48-10-48Q-4-48-4-40V-20V-46Q-4-54 4-54Q12-54 12-46V-22V-40Q12-48 20-48Q28-48 26-38V4Q26 28 14 40Z", leather)
+    out = d.flat("M-24 40V-2L-34-20Q-36-30-26-28L-18-16V-40Q-18-48-10-48Q-4-48-4-40V-20V-46Q-4-54 4-54Q12-54 12-46V-22V-40Q12-48 20-48Q28-48 26-38V4Q26 28 14 40Z", d.lin(*metal))
     out += d.flat("M-26 30H18V42H-26Z", trim, stroke=4)
     out += gem(d, 0, 4, gemc, 6)
     out += d.line("M-12-34V-10", "#fff", 4, 0.5)
@@ -189,8 +186,14 @@ def a_amulet(d, t, m):
     return out
 
 
-WEAPONS = [w_sword, w_axe, w_bow, w_staff, w_spear, w_hammer]
-ARMOURS = [a_helmet, a_chest, a_shield, a_boots, a_glove, a_amulet]
+# The shape and material words are the ones the item names are made of (the shape and material
+# lists under "items" in content/zipconfig/curves.json): each icon records its pair, and a test
+# holds every name to the icon it goes with.
+WEAPONS = [("sword", w_sword), ("axe", w_axe), ("bow", w_bow), ("staff", w_staff), ("spear", w_spear),
+           ("hammer", w_hammer)]
+ARMOURS = [("helmet", a_helmet), ("breastplate", a_chest), ("shield", a_shield), ("boots", a_boots),
+           ("gauntlets", a_glove), ("amulet", a_amulet)]
+ITEMS_PER_MATERIAL = 6
 
 
 def build():
@@ -198,12 +201,13 @@ def build():
         weapon = i < 31
         j = i if weapon else i - 31
         shapes = WEAPONS if weapon else ARMOURS
-        fn = shapes[j % 6]
-        tier = min(5, j // 6 + (1 if j == 30 else 0))
+        shape, fn = shapes[j % len(shapes)]
+        tier = min(len(MATERIALS) - 1, j // ITEMS_PER_MATERIAL)
         m = MATERIALS[tier]
         doc = Doc(f"eq{i}")
-        drawing = f'<g stroke="{INK}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round">{fn(doc, tier, m)}</g>'
-        turned = f'<g transform="rotate({35 if weapon and fn not in (w_bow,) else 0})">{drawing}</g>'
+        drawing = (f'<g data-shape="{shape}" data-material="{m[0]}" stroke="{INK}" stroke-width="6" '
+                   f'stroke-linejoin="round" stroke-linecap="round">{fn(doc, tier, m)}</g>')
+        turned = f'<g transform="rotate({35 if weapon and fn is not w_bow else 0})">{drawing}</g>'
         body = glow(doc, m[5], 50) + fit(turned, SIZE, 8, 1.0)
         icon_sprite("UI", f"Equip_{i + 1:03d}", doc, body, SIZE)
 

@@ -67,6 +67,17 @@ def extras():
         body += f'<path d="{rrect_d(6, 6, 148, 148, 30)}" fill="none" stroke="{col}" stroke-width="7"/>'
         body += doc.line(mark, INK, 18) + doc.line(mark, col, 9)
         canvas_sprite("Mine", name, T, T, doc, body)
+    # The drill's column and the bomb's diamond stretch a frame and keep their sign upright and whole.
+    for name, col, mark in (("Mine_MarkGreenFrame", "#7cff6a", None), ("Mine_MarkRedFrame", "#ff4a5a", None),
+                            ("Mine_MarkTick", "#7cff6a", "M52 82L70 100 108 60"),
+                            ("Mine_MarkCross", "#ff4a5a", "M56 56L104 104M104 56L56 104")):
+        doc = Doc(name)
+        if mark is None:
+            body = f'<path d="{rrect_d(6, 6, 148, 148, 30)}" fill="{col}" fill-opacity="0.18" stroke="{INK}" stroke-width="14"/>'
+            body += f'<path d="{rrect_d(6, 6, 148, 148, 30)}" fill="none" stroke="{col}" stroke-width="7"/>'
+            canvas_sprite("Mine", name, T, T, doc, body, slice_=(44, 44, 44, 44))
+        else:
+            canvas_sprite("Mine", name, T, T, doc, doc.line(mark, INK, 18) + doc.line(mark, col, 9))
     # The small room: a hollow in the rock with a lit door, a lantern and a little chest.
     doc = Doc("mroom")
     body = doc.flat(rrect_d(8, 8, 144, 144, 40), "#6a4a3a")

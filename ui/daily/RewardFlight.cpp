@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/daily/RewardLinks.h"
 #include "ui/links/UiCalls.h"
 #include "ui/reward/TQ_ChipAnimUI.h"
@@ -37,10 +38,6 @@ void Fly(int type, const std::string& amount, const engine::Node& from, engine::
 }  // namespace
 
 namespace daily {
-
-RewardLinks& Links() {
-    return engine::Single<RewardLinks>();
-}
 
 void SayMissing(std::string_view what) {
     auto& reported = engine::Single<Reported>().names;
@@ -70,7 +67,7 @@ namespace daily {
 void SetUsable(engine::Button& button, bool usable, std::string_view sprite) {
     button.SetInteractable(usable);
     if (auto* image = button.GetNode().Get<engine::Image>())
-        image->SetSprite(ui::FindSprite(usable ? sprite : kGreySprite));
+        image->SetSprite(TQ_SpriteCtr::GetSpr(usable ? sprite : kGreySprite));
 }
 
 }  // namespace daily

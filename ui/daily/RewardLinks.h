@@ -1,33 +1,14 @@
 #pragma once
-// Where the reward pages of the returning player (the sign-in and the shop) reach the hero feature,
-// which is built beside them. The link is filled in by the code that answers it; until then a call
-// does nothing but say once per world that the feature is missing, so a prize that cannot be granted
-// yet is seen for what it is. One per world: engine::Single<RewardLinks>().
-#include <functional>
+// What the returning player's pages and the tutorial share about features reached from them: the
+// summon kinds, and a once-per-world word that something is not in the game yet.
 #include <string_view>
 
 // Summon kinds, in the save record's order (SummonType).
 inline constexpr int kEquipKind = 0, kSkillKind = 1, kPartnerKind = 2;
 
-struct RewardLinks {
-    // TQ_HeroCtr::GetHero(id).
-    std::function<void(int heroId)> getHero;
-};
-
 namespace daily {
 
-RewardLinks& Links();
 // Says once per world that a feature is not in the game yet.
 void SayMissing(std::string_view what);
-
-// Calls a link when it is filled in, else says it is missing.
-template <class Signature, class... Args>
-void CallLink(const std::function<Signature>& link, std::string_view what, Args&&... args) {
-    if (link) {
-        link(std::forward<Args>(args)...);
-    } else {
-        SayMissing(what);
-    }
-}
 
 }  // namespace daily

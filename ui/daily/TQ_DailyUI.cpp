@@ -7,11 +7,11 @@
 #include "engine/ui/button.h"
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
+#include "game/hero/TQ_HeroCtr.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "ui/daily/RewardFlight.h"
-#include "ui/daily/RewardLinks.h"
 #include "ui/links/UiCalls.h"
 #include "ui/upgrade/TQ_UpgradeUI.h"
 
@@ -19,7 +19,7 @@ ENGINE_COMPONENT(TQ_DailyUI);
 
 namespace {
 
-constexpr int kChipDay = 0, kHeroDay = 1;
+constexpr int kChipDay = 0, kHeroDay = TQ_DailyUI::kHeroDay;
 constexpr int kEquipPicture = 0, kHeroPicture = 1;
 constexpr std::string_view kClaimSprite = "Btn_Gold";
 
@@ -94,7 +94,7 @@ void TQ_DailyUI::ReceiveAward(int i) {
         ui::Mgr().SummonCtr().AddChip(SummonType::equip, kChipItem, 1);
     } else if (i == kHeroDay) {
         ShowPrize(kHeroPicture, DayPrizeKey(kHeroDay));
-        daily::CallLink(daily::Links().getHero, "TQ_HeroCtr::GetHero", kHeroPrize);
+        TQ_HeroCtr::Instance().GetHero(kHeroPrize);
     } else if (i > kHeroDay && i < static_cast<int>(kGemPrizes.size())) {
         const engine::Node* from = DailyBtns.size() > static_cast<std::size_t>(i) && DailyBtns[i]
                                        ? &DailyBtns[i]->GetNode()

@@ -20,6 +20,7 @@ class Text;
 class TQ_DailyUI : public Lumo::DailyPanel {
 public:
     static constexpr int kChipItem = 14;  // equipment index of the first day's chip
+    static constexpr int kHeroDay = 1;    // the day, from 0, whose prize is a hero
     static constexpr int kHeroPrize = 1;  // the second day's hero
     static constexpr std::array<int, 7> kGemPrizes{0, 0, 2000, 3000, 4000, 5000, 20000};
     static constexpr std::string_view kSignSound = "EnhanceAllBtn";

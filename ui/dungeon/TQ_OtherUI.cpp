@@ -25,6 +25,7 @@
 #include "framework/widgets/TipsPanel.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/save/TableText.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
 #include "ui/dungeon/TQ_DungeonSeams.h"
@@ -76,7 +77,7 @@ const ZonesAttPowerConfigData* Zone(int difficulty) {
 }
 
 const engine::Sprite* SpriteNamed(std::string_view name) {
-    return engine::CurrentWorld().GetAssets().FindSprite(name);
+    return TQ_SpriteCtr::GetSpr(name);
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
@@ -321,9 +322,10 @@ void TQ_OtherUI::OpenRewardUI(DungeonType type, int difficulty) {
     int& chosen = save.DungeonIndex[Slot(type)];
     int& highest = save.DungeonLevel[Slot(type)];
     const int last = LastDifficulty();
-    // Difficulties stop at the last row of the table.
-    if (chosen >= highest) highest = std::min(highest + 1, last);
-    chosen = std::min(chosen + 1, last);
+    // The difficulty won counts, not one chosen in the popup during the run; difficulties stop at the
+    // last row of the table.
+    if (difficulty >= highest) highest = std::min(highest + 1, last);
+    chosen = std::min(difficulty + 1, last);
     const std::string amount = RewardAmount(type, difficulty);
     if (RewardUI) OpenPopup(*RewardUI);
     SetText(RewardCount, Lumo::GameTool::NumFormat(amount));

@@ -8,8 +8,8 @@
 #include "game/items/TQ_ItemGrowth.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/equip/TQ_EquipUI.h"
-#include "ui/links/Sprites.h"
 
 ENGINE_COMPONENT(TQ_EquipItem);
 
@@ -31,8 +31,8 @@ TQ_ItemLook TQ_EquipItem::LookOf(const TQ_EquipmentInfo& record) {
     look.level = record.Level;
     look.chip = record.Chip;
     look.quality = TQ_ItemGrowth::Quality(record.ID);
-    look.frame = ui::QualityFrame(look.quality);
-    look.icon = ui::EquipIcon(record.Index);
+    look.frame = TQ_SpriteCtr::QualityBg(look.quality);
+    look.icon = TQ_SpriteCtr::EquipIcons(record.Index);
     look.equipped = record.Index == (TQ_ItemGrowth::IsArmour(record) ? info.ArmorIndex : info.WeaponIndex);
     return look;
 }

@@ -12,9 +12,9 @@
 #include "framework/tool/GameTool.h"
 #include "game/items/TQ_ItemGrowth.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/items/TQ_ItemPages.h"
-#include "ui/links/Sprites.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_CollectionItem);
@@ -42,11 +42,13 @@ Member MemberOf(int type, int index) {
         return member;
     };
     switch (type) {
-        case TQ_CollectionItem::kSkill: return from(info.SkillInfos, {0, 0, {}, ui::SkillIcon(index)});
-        case TQ_CollectionItem::kPartner: return from(info.PetInfos, {0, 0, {}, ui::PetIcon(index)});
+        case TQ_CollectionItem::kSkill:
+            return from(info.SkillInfos, {0, 0, {}, TQ_SpriteCtr::SkillIcons(index)});
+        case TQ_CollectionItem::kPartner:
+            return from(info.PetInfos, {0, 0, {}, TQ_SpriteCtr::PetIcons(index)});
         default: break;
     }
-    return from(info.EquipmentInfos, {0, 0, {}, ui::EquipIcon(index)});
+    return from(info.EquipmentInfos, {0, 0, {}, TQ_SpriteCtr::EquipIcons(index)});
 }
 
 struct BonusLook {
@@ -116,7 +118,8 @@ void TQ_CollectionItem::SetInvariantUI() {
         }
         const Member member = MemberOf(Type, set->TargetIndexs[i] - 1);
         if (auto* icon = At(Icon, i)) ui::SetSpriteNative(*icon, member.icon);
-        if (auto* frame = At(BG, i)) frame->SetSprite(ui::QualityFrame(TQ_ItemGrowth::Quality(member.id)));
+        if (auto* frame = At(BG, i))
+            frame->SetSprite(TQ_SpriteCtr::QualityBg(TQ_ItemGrowth::Quality(member.id)));
         slot->SetActive(true);
     }
     if (!_bound && IntensifyBtn) {

@@ -70,6 +70,8 @@ void TQ_HeroInfoUI::MakeCells() {
 
 void TQ_HeroInfoUI::Show() {
     ViewPage::Show();
+    // A hero had since the list was last open shows unlocked.
+    for (auto& cell : _items) cell->RefreshUI();
     const int inUse = ui::Save().HeroIndex;
     if (inUse >= 0 && inUse < static_cast<int>(_items.size())) OnClick(*_items[inUse]);
     const bool adOffered = !ui::Save().IsHeroFreeAd && ui::IsUnlocked(TQ_ConstInfo::TerritoryIcon);

@@ -1,6 +1,7 @@
 #pragma once
 
-// A hero of the hero list: its model, portrait, name, level and quality frame; a tap selects it.
+// A hero of the hero list: its model, portrait, name, level and quality frame; a tap selects it. A
+// hero not owned shows a lock, and how it is had in place of its level.
 
 #include <vector>
 
@@ -22,11 +23,13 @@ public:
     engine::Ref<engine::Text> Name, Level;
     engine::Ref<engine::Image> Quality, HeroIcon;
     engine::Ref<engine::Button> Btn;
+    engine::Ref<engine::Node> Locked;
+    engine::Ref<engine::Text> Way;
     TQ_HeroInfo* Info = nullptr;
 
     void PoolAwake() override;
     void RefreshUI();
 
-    BOOST_DESCRIBE_CLASS(TQ_HeroItem, (Lumo::PoolBase), (OnClick, Heros, Name, Level, Quality, HeroIcon, Btn),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(TQ_HeroItem, (Lumo::PoolBase),
+                         (OnClick, Heros, Name, Level, Quality, HeroIcon, Btn, Locked, Way), (), ())
 };

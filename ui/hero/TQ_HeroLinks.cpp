@@ -4,10 +4,14 @@
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
+#include "game/hero/TQ_HeroCtr.h"
+#include "game/mgr/TQ_Mgr.h"
 #include "game/reddot/TQ_RedDotCtr.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/summon/TQ_CollectSeams.h"
+#include "ui/guide/GuideLinks.h"
 #include "ui/hero/TQ_InfoUI.h"
 #include "ui/links/UiCalls.h"
 #include "ui/main/TQ_HeroUI.h"
@@ -67,6 +71,58 @@ void ShowRedDots() {
         ShowRedDot(*main, *heroBar, static_cast<TQ_RedDot>(dot), dots.on[dot]);
 }
 
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, std::size_t index) {
+    return index < list.size() ? list[index].Get() : nullptr;
+}
+
+template <class Cell>
+engine::Button* CellButton(const engine::Ref<Cell>& cell) {
+    return cell ? cell->Btn.Get() : nullptr;
+}
+
+// What the tutorial's equipment, skill and partner lessons point at on these pages. The tutorial
+// keeps a lifted cell's room in its grid with a stand-in, so the grids stay laid out meanwhile.
+void ConnectLessons() {
+    GuideLinks& links = guide::Links();
+    links.equipSlot = [](bool weapon) -> engine::Button* {
+        TQ_InfoUI* info = Lumo::ViewMgr::GetViewPage<TQ_InfoUI>();
+        return info ? At(info->Items, weapon ? 0 : 1) : nullptr;
+    };
+    links.skillCell = []() -> engine::Button* {
+        TQ_SkillUI* skills = Lumo::ViewMgr::GetViewPage<TQ_SkillUI>();
+        return skills ? CellButton(skills->SkillItem) : nullptr;
+    };
+    links.showSkillInfo = [] {
+        TQ_SkillUI* skills = Lumo::ViewMgr::GetViewPage<TQ_SkillUI>();
+        if (!skills || !skills->SkillItem) return false;
+        skills->OnClick(*skills->SkillItem);
+        return true;
+    };
+    links.skillEquipButton = []() -> engine::Button* {
+        TQ_SkillInfoUI* detail = Lumo::ViewMgr::GetViewPage<TQ_SkillInfoUI>();
+        return detail && detail->IsShown() ? detail->EquipBtn.Get() : nullptr;
+    };
+    links.petCell = []() -> engine::Button* {
+        TQ_PetUI* pets = Lumo::ViewMgr::GetViewPage<TQ_PetUI>();
+        if (!pets) return nullptr;
+        pets->SetGuidePetItem();
+        return CellButton(pets->PetItem);
+    };
+    links.showPetInfo = [] {
+        TQ_PetUI* pets = Lumo::ViewMgr::GetViewPage<TQ_PetUI>();
+        if (!pets) return false;
+        pets->SetGuidePetItem();
+        if (!pets->PetItem) return false;
+        pets->OnClick(*pets->PetItem);
+        return true;
+    };
+    links.petEquipButton = []() -> engine::Button* {
+        TQ_PetInfoUI* detail = Lumo::ViewMgr::GetViewPage<TQ_PetInfoUI>();
+        return detail && detail->IsShown() ? detail->EquipBtn.Get() : nullptr;
+    };
+}
+
 }  // namespace
 
 namespace TQ_HeroLinks {
@@ -74,6 +130,9 @@ namespace TQ_HeroLinks {
 void Connect() {
     TQ_RedDots& dots = engine::Single<TQ_RedDots>();
     dots.show = [](TQ_RedDot, bool) { ShowRedDots(); };
+    // The research tutorial waits for the first research the player can pay for.
+    dots.studyGuide = [] { guide::SetStudyGuide(); };
+    ConnectLessons();
 
     TQ_CollectSeams& items = CollectSeams();
     items.showSkillInfo = [](int index) {

@@ -45,12 +45,11 @@ void TQ_HeroSkillPanel::RebuildBonusCells(const TQ_HeroInfo& hero) {
     const int unlockLevel = hero.Index >= 0 && hero.Index < static_cast<int>(handBooks.size())
                                 ? handBooks[hero.Index].selfSkillUnlockLevel
                                 : 0;
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
     for (const HeroSkillType& bonus : hero.HeroSkill) {
         auto* cell = Lumo::PoolMgr::GetPoolPre<TQ_HeroSkillItem>(SkillContent.Get(), true);
         if (!cell) continue;
         cell->Info = &bonus;
-        ui::SetSpriteNative(*cell->Icon, sprites.GetSpr(bonus.Key));
+        ui::SetSpriteNative(*cell->Icon, TQ_SpriteCtr::GetSpr(bonus.Key));
         page::SetShown(cell->Lock.Get(), !bonus.IsUnLock);
         page::SetShown(cell->OnClick.Get(), false);
         cell->Level->SetText("Lv." + std::to_string(bonus.UnlockLevel));
@@ -62,7 +61,7 @@ void TQ_HeroSkillPanel::RebuildBonusCells(const TQ_HeroInfo& hero) {
 }
 
 void TQ_HeroSkillPanel::DrawSkillHeader(const TQ_HeroInfo& hero) {
-    ui::SetSpriteNative(*SkillIcon, TQ_SpriteCtr::Instance().HeroSkillIcons(hero.Index));
+    ui::SetSpriteNative(*SkillIcon, TQ_SpriteCtr::HeroSkillIcons(hero.Index));
     const auto& groups = ui::Tables().skillDataConfigDatas;
     auto group = groups.find(hero.SelfSkillID);
     if (group == groups.end() || group->second.empty()) return;

@@ -73,7 +73,7 @@ void TQ_InfoUI::DrawSlot(int equipped, engine::Image& icon, engine::Text& level)
     page::SetShown(&icon.GetNode(), shown);
     page::SetShown(level.GetNode().Parent(), shown);
     if (!shown) return;
-    ui::SetSpriteNative(icon, TQ_SpriteCtr::Instance().EquipIcons(equipped));
+    ui::SetSpriteNative(icon, TQ_SpriteCtr::EquipIcons(equipped));
     level.SetText("Lv." + std::to_string(equipment[equipped].Level + 1));
 }
 
@@ -107,7 +107,7 @@ void TQ_InfoUI::RefreshHeroUI() {
     Level->SetText("Lv." + std::to_string(hero.Level + 1));
     const auto& rows = ui::Tables().slimeHandBookDatas;
     if (index < static_cast<int>(rows.size()))
-        ui::SetSpriteNative(*Quality, TQ_SpriteCtr::Instance().GetSpr(rows[index].quality));
-    ui::SetSpriteNative(*HeroIcon, TQ_SpriteCtr::Instance().HeroIcons(index));
+        ui::SetSpriteNative(*Quality, TQ_SpriteCtr::GetSpr(rows[index].quality));
+    ui::SetSpriteNative(*HeroIcon, TQ_SpriteCtr::HeroIcons(index));
     DrawHeroSkills(hero);
 }

@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "ui/links/UiCalls.h"
 
@@ -86,7 +87,8 @@ void TQ_LevelUI::StartBossBar() {
 void TQ_LevelUI::LightWaveDots(int wave) {
     for (std::size_t i = 0; i < WaveDots.size(); ++i) {
         if (WaveDots[i])
-            WaveDots[i]->SetSprite(ui::FindSprite(static_cast<int>(i) < wave ? "Wave_Done" : "Wave_Ahead"));
+            WaveDots[i]->SetSprite(
+                TQ_SpriteCtr::GetSpr(static_cast<int>(i) < wave ? "Wave_Done" : "Wave_Ahead"));
     }
 }
 

@@ -5,13 +5,14 @@
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/view/CostType.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "ui/links/LaterWork.h"
-#include "ui/links/Sprites.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_TaskUI);
@@ -46,7 +47,13 @@ void TQ_TaskUI::SetTaskBtn(bool b) {
     if (b && IsGuide) later::ChargeGuide(0);
 }
 
+void TQ_TaskUI::Update() {
+    if (_language >= 0 && _language != Lumo::LanguageMgr::Index()) RefreshUI(_progress);
+}
+
 void TQ_TaskUI::RefreshUI(const std::string& value) {
+    _progress = value;
+    _language = Lumo::LanguageMgr::Index();
     const int index = ui::Save().TaskIndex;
     ui::BindText(*TaskName, "Task" + std::to_string(index));
     const std::string description = ui::Localised("TaskDesc" + std::to_string(index));
@@ -60,14 +67,16 @@ void TQ_TaskUI::RefreshUI(const std::string& value) {
 
 void TQ_TaskUI::ShowRewardIcon(int item) {
     const engine::Sprite* sprite = nullptr;
-    if (item == kGemItem) sprite = ui::CostSprite(static_cast<int>(Lumo::CostType::Gem));
-    if (item >= kFirstKeyItem && item < kFirstKeyItem + kKeyItems) sprite = ui::KeyIcon(item - kFirstKeyItem);
+    if (item == kGemItem) sprite = TQ_SpriteCtr::CostTypeSprs(Lumo::CostType::Gem);
+    if (item >= kFirstKeyItem && item < kFirstKeyItem + kKeyItems)
+        sprite = TQ_SpriteCtr::KeyIcon(item - kFirstKeyItem);
     if (!sprite) return;
     TaskRewardIcon->GetNode().SetActive(true);
     ui::SetSpriteNative(*TaskRewardIcon, sprite);
 }
 
 void TQ_TaskUI::ShowAllDone() {
+    _language = -1;
     SetTaskBtn(false);
     ui::BindText(*TaskName, kAllDoneKey);
     TaskDes->SetText("");

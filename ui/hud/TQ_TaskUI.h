@@ -40,6 +40,8 @@ public:
     void ShowAllDone();
 
     void PoolAwake() override;
+    // A description written in another language is written again in the one shown now.
+    void Update() override;
 
     BOOST_DESCRIBE_CLASS(TQ_TaskUI, (Lumo::ViewPage),
                          (TaskBtn, TaskName, TaskDes, TaskReward, TaskRewardIcon, GemPos, Light, IsGuide), (),
@@ -48,4 +50,8 @@ public:
 private:
     void Claim();
     void ShowRewardIcon(int item);
+
+    // What RefreshUI last drew, and in which language; -1 while no task is drawn.
+    std::string _progress;
+    int _language = -1;
 };

@@ -12,11 +12,11 @@
 #include "game/calc/TQ_CalculateInfo.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "ui/daily/RewardFlight.h"
 #include "ui/idle/TQ_ExtraAwardUI.h"
-#include "ui/links/Sprites.h"
 #include "ui/links/UiCalls.h"
 #include "ui/summon/TQ_SummonItem.h"
 #include "ui/upgrade/TQ_UpgradeUI.h"
@@ -65,7 +65,7 @@ void TQ_PlacementUI::CreateSummonItem(int index, int quality, const engine::Spri
     engine::Node& node = cell->GetNode();
     node.SetAsLastSibling();
     cell->Quality = quality;
-    if (cell->Bg) cell->Bg->SetSprite(ui::QualityFrame(quality));
+    if (cell->Bg) cell->Bg->SetSprite(TQ_SpriteCtr::QualityBg(quality));
     if (cell->Light) cell->Light->SetActive(quality > kHighQuality);
     if (cell->Icon) ui::SetSpriteNative(*cell->Icon, icon);
     cell->Index = index;

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "framework/language/LanguageMgr.h"
 #include "game/items/TQ_ItemGrowth.h"
-#include "ui/items/TQ_ItemSprites.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_ItemCell);
@@ -53,7 +53,7 @@ bool TQ_ItemCell::Draw(const TQ_ItemLook& look) {
     SetText(Bar, TQ_ItemGrowth::ChipText(look.level, look.chip));
     if (BarImg) {
         BarImg->SetFillAmount(TQ_ItemGrowth::ChipFill(look.level, look.chip));
-        BarImg->SetSprite(ui::FindSprite(_canLevel ? kFullBar : kGatheringBar));
+        BarImg->SetSprite(TQ_SpriteCtr::GetSpr(_canLevel ? kFullBar : kGatheringBar));
     }
     SetSprite(Bg, look.frame, false);
     SetSprite(Icon, look.icon, true);
@@ -72,7 +72,7 @@ void TQ_ItemCard::Draw(const TQ_ItemLook& look, std::string_view nameKey) {
     if (Name) Lumo::LanguageMgr::SetLanguage(*Name, nameKey);
     if (Quality) {
         Lumo::LanguageMgr::SetLanguage(*Quality, "Quality" + std::to_string(look.quality));
-        Quality->SetColor(TQ_ItemSprites::QualityColor(look.quality));
+        Quality->SetColor(TQ_SpriteCtr::QualityColor(look.quality));
     }
     if (Progress) Progress->SetFillAmount(TQ_ItemGrowth::ChipFill(look.level, look.chip));
     SetText(ProgressText, TQ_ItemGrowth::ChipText(look.level, look.chip));

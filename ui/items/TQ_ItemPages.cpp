@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Seams.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/links/LaterWork.h"
 #include "ui/links/UiCalls.h"
@@ -106,7 +107,7 @@ void RefreshSummonRedDots(SummonType kind) {
 void SetUsable(engine::Button& button, bool usable, std::string_view liveSprite) {
     button.SetInteractable(usable);
     if (auto* face = button.GetNode().Get<engine::Image>())
-        face->SetSprite(ui::FindSprite(usable ? liveSprite : "Btn_Grey"));
+        face->SetSprite(TQ_SpriteCtr::GetSpr(usable ? liveSprite : "Btn_Grey"));
 }
 
 void OpenSummonTab() {

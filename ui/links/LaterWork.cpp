@@ -58,7 +58,6 @@ std::string_view PageName(LaterPage page) {
     return "an unknown page";
 }
 
-// Each page's feature replaces its line here with Lumo::ViewMgr::ShowViewPage<TQ_...>().
 void ShowPage(LaterPage page) {
     if (daily::ShowPage(page)) return;
     switch (page) {
@@ -96,8 +95,8 @@ void HidePage(LaterPage page) {
     SayMissing(PageName(page));
 }
 
-// Each page's feature replaces its line here with its SetLock. The skill and pet pages are made for
-// it, since their slots open whether or not the player has looked at them yet.
+// The skill and pet pages are made for it, since their slots open whether or not the player has looked
+// at them yet.
 void SetLock(LaterPage page) {
     if (daily::SetLock(page)) return;
     switch (page) {
@@ -115,7 +114,6 @@ void SetLock(LaterPage page) {
     SayMissing(PageName(page));
 }
 
-// Each page's feature replaces its line here with its refresh.
 void RefreshAtStart(LaterPage page) {
     if (daily::RefreshAtStart(page)) return;
     SayMissing(PageName(page));

@@ -1,8 +1,8 @@
 #pragma once
 // Where the battle screen reaches pages and controllers that other features build: the tab pages,
 // the shortcut pages, the red dots, the sign-in page and the tutorial. Each call stands where the
-// screen makes it; until its feature is in the game it does nothing but say so on the console, once
-// per world, so a tap on a tab that leads nowhere yet is seen for what it is.
+// screen makes it and is answered by its feature's page; a call that names a page without such an
+// answer (a lock refresh of a page that has no locks) says so on the console, once per world.
 #include <any>
 #include <string_view>
 

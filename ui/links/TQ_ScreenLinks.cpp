@@ -82,10 +82,16 @@ void ShowBossInterstitial() {
         ad->ShowAd(kInterstitialScene, kInterstitialPosition, [] {});
 }
 
+// The fight's chips fly with the battle screen, so that a popup opened meanwhile covers them.
+engine::Node* FightChipLayer() {
+    TQ_MainUI* frame = Lumo::ViewMgr::GetViewPage<TQ_MainUI>();
+    return frame ? frame->FightChips.Get() : nullptr;
+}
+
 void FlyGold(const std::string& gold, engine::Vec3 from) {
     WithPage<TQ_ChipAnimUI>([&](TQ_ChipAnimUI& page) {
         page.ClaimCoinLocalPos(static_cast<int>(Lumo::CostType::Gold), gold, from, kToCounter,
-                               kRewardChipScale);
+                               kRewardChipScale, FightChipLayer());
     });
 }
 
@@ -93,7 +99,8 @@ void FlyTaskReward(Lumo::CostType type, const std::string& amount) {
     TQ_TaskUI* bar = Lumo::ViewMgr::GetViewPage<TQ_TaskUI>();
     const engine::Vec3 from = bar && bar->GemPos ? bar->GemPos->Position() : engine::Vec3{};
     WithPage<TQ_ChipAnimUI>([&](TQ_ChipAnimUI& page) {
-        page.ClaimCoinLocalPos(static_cast<int>(type), amount, from, kToCounter, kRewardChipScale);
+        page.ClaimCoinLocalPos(static_cast<int>(type), amount, from, kToCounter, kRewardChipScale,
+                               FightChipLayer());
     });
 }
 

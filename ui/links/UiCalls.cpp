@@ -39,12 +39,6 @@ void PlayEffect(std::string_view clip) {
     Lumo::MusicUtil::Instance()->PlayEffectMusic(std::string(clip), false, false);
 }
 
-const engine::Sprite* FindSprite(std::string_view name) {
-    const engine::Sprite* sprite = engine::CurrentWorld().GetAssets().FindSprite(name);
-    if (!sprite) engine::LogError(fmt::format("No atlas has the sprite {}", name));
-    return sprite;
-}
-
 void SetSpriteNative(engine::Image& image, const engine::Sprite* sprite) {
     if (!sprite) return;
     image.SetSprite(sprite);

@@ -27,8 +27,6 @@ std::string Localised(std::string_view key);
 void ShowTip(std::string_view key);
 void PlayEffect(std::string_view clip);
 
-// A packaged sprite by name; nullptr, with a console line, when no atlas has it.
-const engine::Sprite* FindSprite(std::string_view name);
 // Gives an image a sprite at the sprite's own size; nothing without a sprite.
 void SetSpriteNative(engine::Image& image, const engine::Sprite* sprite);
 

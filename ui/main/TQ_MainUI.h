@@ -34,6 +34,8 @@ public:
     std::vector<engine::Ref<engine::Node>> Locks;
     // The tabs' captions, in tab order.
     std::vector<engine::Ref<engine::Text>> TabTexts;
+    // Where the fight's reward chips fly: over this frame and its counters, under every popup.
+    engine::Ref<engine::Node> FightChips;
 
     // Opens a tab, running its handler even when it is already open.
     void SelectMenu(MenuType type);
@@ -45,7 +47,7 @@ public:
     BOOST_DESCRIBE_CLASS(TQ_MainUI, (Lumo::ViewPage),
                          (GemPos, GoldPos, Gem, Gold, Hero, Pet, Summon, Other, Territory, HeroClose,
                           PetClose, SummonClose, OtherClose, TerritoryClose, SettingBtn, HeroRedDots,
-                          PetRedDots, TerritoryRedDots, Locks, TabTexts),
+                          PetRedDots, TerritoryRedDots, Locks, TabTexts, FightChips),
                          (), ())
 
 private:

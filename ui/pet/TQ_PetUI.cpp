@@ -107,17 +107,16 @@ bool TQ_PetUI::RefreshUI() {
 
 void TQ_PetUI::RefreshCurPetsUI() {
     RefreshUI();
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
     const auto& pets = ui::Save().PetInfos;
     TQ_ItemSlots::Look look;
-    look.icon = [&sprites](int index) { return sprites.PetIcons(index); };
-    look.frame = [&sprites, &pets](int index) {
+    look.icon = [](int index) { return TQ_SpriteCtr::PetIcons(index); };
+    look.frame = [&pets](int index) {
         const bool known = index >= 0 && index < static_cast<int>(pets.size());
-        return sprites.PetQualityBg(known ? TQ_ItemSlots::QualityOf(pets[index].ID) : 1);
+        return TQ_SpriteCtr::PetQualityBg(known ? TQ_ItemSlots::QualityOf(pets[index].ID) : 1);
     };
-    look.bareFrame = sprites.PetQualityBg(1);
-    look.add = sprites.GetSpr("Add");
-    look.lock = sprites.GetSpr("Lock");
+    look.bareFrame = TQ_SpriteCtr::PetQualityBg(1);
+    look.add = TQ_SpriteCtr::GetSpr("Add");
+    look.lock = TQ_SpriteCtr::GetSpr("Lock");
     TQ_ItemSlots::Draw(Slots(), look, CurPets, CurPetBgs, PetRedDots);
     engine::Single<TQ_RedDots>().Set(TQ_RedDot::PetSlot, TQ_ItemSlots::AnyEmpty(Slots()));
 }

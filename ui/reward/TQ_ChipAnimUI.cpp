@@ -10,7 +10,7 @@
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
 #include "game/mgr/TQ_Mgr.h"
-#include "ui/links/Sprites.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "ui/links/UiCalls.h"
 #include "ui/main/TQ_MainUI.h"
 #include "ui/reward/TQ_ChipAnim.h"
@@ -97,7 +97,7 @@ void TQ_ChipAnimUI::Fly(int type, const std::string& cost, engine::Vec3 origin, 
     flyIn->del = std::move(del);
     if (IsLedgered(type)) flyIn->credit = ui::Mgr().BeginCredit(static_cast<Lumo::CostType>(type), cost);
 
-    const engine::Sprite* picture = ui::CostSprite(type);
+    const engine::Sprite* picture = TQ_SpriteCtr::CostTypeSprs(static_cast<Lumo::CostType>(type));
     for (int i = 0; i < count; ++i) {
         auto* chip = Lumo::PoolMgr::GetPoolPre<TQ_ChipAnim>(&layer, true);
         if (!chip) {

@@ -8,8 +8,8 @@
 #include "engine/render/text.h"
 #include "framework/pool/PoolMgr.h"
 #include "game/save/TQ_ItemInfos.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
-#include "ui/links/Sprites.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_EnhanceItem);
@@ -35,7 +35,7 @@ void TQ_EnhanceAllUI::CreateRow(int index, const std::string& id, int level, con
     if (_enhanceItems.contains(index)) return;
     auto* row = Lumo::PoolMgr::GetPoolPre<TQ_EnhanceItem>(Content2.Get(), true);
     if (!row) return;
-    row->Bg->SetSprite(ui::QualityFrame(QualityOf(id)));
+    row->Bg->SetSprite(TQ_SpriteCtr::QualityBg(QualityOf(id)));
     ui::SetSpriteNative(*row->Icon, icon);
     row->Num1->SetText(std::to_string(level + 1));
     row->Num2->SetText(std::to_string(level + 1));
@@ -49,15 +49,15 @@ void TQ_EnhanceAllUI::SetRow(int index, int level) {
 }
 
 void TQ_EnhanceAllUI::CreateEnhanceItem(const TQ_PetInfo& record) {
-    CreateRow(record.Index, record.ID, record.Level, ui::PetIcon(record.Index));
+    CreateRow(record.Index, record.ID, record.Level, TQ_SpriteCtr::PetIcons(record.Index));
 }
 
 void TQ_EnhanceAllUI::CreateEnhanceItem(const TQ_EquipmentInfo& record) {
-    CreateRow(record.Index, record.ID, record.Level, ui::EquipIcon(record.Index));
+    CreateRow(record.Index, record.ID, record.Level, TQ_SpriteCtr::EquipIcons(record.Index));
 }
 
 void TQ_EnhanceAllUI::CreateEnhanceItem(const TQ_SkillInfo& record) {
-    CreateRow(record.Index, record.ID, record.Level, ui::SkillIcon(record.Index));
+    CreateRow(record.Index, record.ID, record.Level, TQ_SpriteCtr::SkillIcons(record.Index));
 }
 
 void TQ_EnhanceAllUI::SetEnhanceItem(const TQ_PetInfo& record) {

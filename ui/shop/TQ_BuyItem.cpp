@@ -7,10 +7,12 @@
 #include "framework/view/CostType.h"
 #include "framework/view/ViewMgr.h"
 #include "framework/widgets/LoadPanel.h"
+#include "game/hero/TQ_HeroCtr.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "services/iap/MVIAPManager.h"
-#include "ui/daily/RewardLinks.h"
+#include "services/profile/PlayMan.h"
+#include "ui/daily/RewardFlight.h"
 #include "ui/links/UiCalls.h"
 #include "ui/shop/TQ_ShopUI.h"
 #include "ui/territory/TQ_MineUI.h"
@@ -51,8 +53,13 @@ void TQ_ShopOffer::RefreshPrice() {
     Money->SetText(price.empty() ? std::string(kNoPrice) : price);
 }
 
+// An owned offer's button turns grey as well as inactive, so that it does not look buyable.
 void TQ_ShopOffer::ShowOwned() {
-    BuyBtn->SetInteractable(!MVIAPManager::Instance().IsActive(BuyID));
+    daily::SetUsable(*BuyBtn, !IsOwned(), kBuySprite);
+}
+
+bool TQ_ShopOffer::IsOwned() const {
+    return MVIAPManager::Instance().IsActive(BuyID);
 }
 
 // What was paid for is stored at once, with the gems still on their way counted in.
@@ -129,9 +136,7 @@ void TQ_BuyItem::Award() {
             case ItemType::RemoveAd:
                 if (auto* shop = Shop()) shop->RemoveAd();
                 break;
-            case ItemType::Hero:
-                daily::CallLink(daily::Links().getHero, "TQ_HeroCtr::GetHero", line.Count);
-                break;
+            case ItemType::Hero: TQ_HeroCtr::Instance().GetHero(line.Count); break;
         }
     }
 }
@@ -149,6 +154,11 @@ void TQ_BuyItem1::Award() {
 void TQ_BuyItem2::Start() {
     BuyBtn->onClick.AddListener([this] { Buy(); });
     ShowOwned();
+}
+
+// Advertisements removed by the grand bundle leave nothing for this offer to sell.
+bool TQ_BuyItem2::IsOwned() const {
+    return TQ_ShopOffer::IsOwned() || Ruvo::PlayMan::Instance().IsRemoveAd();
 }
 
 void TQ_BuyItem2::Award() {

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view kPayError = "Pay Error, please try again later.";
     static constexpr std::string_view kPaySucceeded = "Pay Succed";
     static constexpr std::string_view kNoPrice = "--";
+    static constexpr std::string_view kBuySprite = "Btn_Green";
 
     std::string BuyID;
     engine::Ref<engine::Text> Money;
@@ -45,6 +46,7 @@ protected:
     virtual void AfterPurchase() {}
     // An offer of something owned once is bought once.
     void ShowOwned();
+    virtual bool IsOwned() const;
 };
 
 // A bundle of items; "Free" is the daily free bundle, whose buy button is the shop's free button.
@@ -86,5 +88,6 @@ public:
 
 protected:
     void Start() override;
+    bool IsOwned() const override;
     void AfterPurchase() override { ShowOwned(); }
 };

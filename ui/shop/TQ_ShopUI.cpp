@@ -49,7 +49,7 @@ void TQ_ShopUI::Award(const std::string& gemCount) {
 void TQ_ShopUI::RemoveAd() {
     Ruvo::PlayMan::Instance().SetRemoveAd();
     if (auto& ad = Ruvo::Ad::Morvel::Instance().ad) ad->HidBanner("RemoveAd", "RemoveAd");
-    RemoveBtn->SetInteractable(false);
+    daily::SetUsable(*RemoveBtn, false, TQ_ShopOffer::kBuySprite);
 }
 
 void TQ_ShopUI::StoreNow() {

@@ -111,20 +111,19 @@ void TQ_SkillUI::RefreshUI() {
 
 void TQ_SkillUI::RefreshCurSkillsUI() {
     RefreshUI();
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
     const auto& skills = ui::Save().SkillInfos;
     auto record = [&skills](int index) -> const TQ_SkillInfo* {
         return index >= 0 && index < static_cast<int>(skills.size()) ? &skills[index] : nullptr;
     };
     TQ_ItemSlots::Look look;
-    look.icon = [&sprites](int index) { return sprites.SkillIcons(index); };
-    look.frame = [&sprites, record](int index) {
+    look.icon = [](int index) { return TQ_SpriteCtr::SkillIcons(index); };
+    look.frame = [record](int index) {
         const TQ_SkillInfo* skill = record(index);
-        return sprites.QualityBg(skill ? TQ_ItemSlots::QualityOf(skill->ID) : 1);
+        return TQ_SpriteCtr::QualityBg(skill ? TQ_ItemSlots::QualityOf(skill->ID) : 1);
     };
-    look.bareFrame = sprites.QualityBg(1);
-    look.add = sprites.GetSpr("Add");
-    look.lock = sprites.GetSpr("Lock");
+    look.bareFrame = TQ_SpriteCtr::QualityBg(1);
+    look.add = TQ_SpriteCtr::GetSpr("Add");
+    look.lock = TQ_SpriteCtr::GetSpr("Lock");
     TQ_ItemSlots::Draw(Slots(), look, CurSkills, CurSkillBgs, SkillRedDots);
     engine::Single<TQ_RedDots>().Set(TQ_RedDot::SkillSlot, TQ_ItemSlots::AnyEmpty(Slots()));
 }

@@ -28,6 +28,7 @@
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
 #include "ui/skillbar/TQ_SkillBarLinks.h"
@@ -37,15 +38,6 @@ namespace {
 // An empty or locked slot sits in a dark inset; a skill in the frame of its quality.
 constexpr std::string_view kSlotFrame = "Panel_Inset";
 constexpr int kLowestQuality = 1, kHighestQuality = 7;
-
-const engine::Sprite* FindSprite(std::string_view name) {
-    return engine::CurrentWorld().GetAssets().FindSprite(name);
-}
-
-// A skill's icon by skill index: "Skill_001" is the skill at index 0.
-const engine::Sprite* SkillIcon(int skillIndex) {
-    return FindSprite(fmt::format("Skill_{:03d}", skillIndex + 1));
-}
 
 int SkillQuality(const TQ_SkillInfo& skill) {
     const auto& items = battle::Tables().itemConfigDatas;
@@ -127,21 +119,21 @@ void TQ_SkillBar::BindSlot(int index) {
     const int entry = Entry(index);
     const bool equipped = entry >= 0 && entry < static_cast<int>(_info->SkillInfos.size());
     if (slot.frame) {
-        slot.frame->SetSprite(FindSprite(
-            equipped ? "QualityBg_" + std::to_string(SkillQuality(_info->SkillInfos[entry])) : kSlotFrame));
+        slot.frame->SetSprite(equipped ? TQ_SpriteCtr::QualityBg(SkillQuality(_info->SkillInfos[entry]))
+                                       : TQ_SpriteCtr::GetSpr(kSlotFrame));
     }
     if (!IsOpen(index)) {
-        SetIcon(slot.icon.Get(), FindSprite("Lock"));
+        SetIcon(slot.icon.Get(), TQ_SpriteCtr::GetSpr("Lock"));
         button->onClick.AddListener([index] {
             const std::string hint =
                 TQ_Mgr::Instance().UnlockCtr().GetUnlockDesc(TQ_ConstInfo::SkillPos, index);
             Lumo::ViewMgr::ShowViewPage<Lumo::TipsPanel>(std::any(hint));
         });
     } else if (!equipped) {
-        SetIcon(slot.icon.Get(), FindSprite("Add"));
+        SetIcon(slot.icon.Get(), TQ_SpriteCtr::GetSpr("Add"));
         button->onClick.AddListener([] { CallPage(engine::Single<TQ_SkillBarLinks>().OpenSkillPage); });
     } else {
-        SetIcon(slot.icon.Get(), SkillIcon(entry));
+        SetIcon(slot.icon.Get(), TQ_SpriteCtr::SkillIcons(entry));
         button->onClick.AddListener([this, index] { SkillListener(index, 0); });
     }
 }
@@ -151,7 +143,7 @@ void TQ_SkillBar::RefreshAutoSkill() {
     if (AutoSkillText)
         Lumo::LanguageMgr::SetLanguage(*AutoSkillText, on ? "AutoSkillOpen" : "AutoSkillClose");
     if (engine::Image* image = AutoSkill ? AutoSkill->GetNode().Get<engine::Image>() : nullptr) {
-        image->SetSprite(FindSprite(on ? "skill_Auto2" : "skill_Auto1"));
+        image->SetSprite(TQ_SpriteCtr::GetSpr(on ? "skill_Auto2" : "skill_Auto1"));
     }
     if (!on) return;
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {

@@ -19,24 +19,22 @@ int QualityOf(std::string_view itemId) {
 }
 
 TQ_ItemLook SkillLook(const TQ_SkillInfo& skill) {
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
     const int quality = QualityOf(skill.ID);
     return {.level = skill.Level,
             .chip = skill.Chip,
             .quality = quality,
-            .frame = sprites.QualityBg(quality),
-            .icon = sprites.SkillIcons(skill.Index),
+            .frame = TQ_SpriteCtr::QualityBg(quality),
+            .icon = TQ_SpriteCtr::SkillIcons(skill.Index),
             .equipped = SlotOf(ui::Save().SkillIndex, skill.Index) >= 0};
 }
 
 TQ_ItemLook PetLook(const TQ_PetInfo& pet) {
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
     const int quality = QualityOf(pet.ID);
     return {.level = pet.Level,
             .chip = pet.Chip,
             .quality = quality,
-            .frame = sprites.QualityBg(quality),
-            .icon = sprites.PetIcons(pet.Index),
+            .frame = TQ_SpriteCtr::QualityBg(quality),
+            .icon = TQ_SpriteCtr::PetIcons(pet.Index),
             .equipped = SlotOf(ui::Save().PetIndex, pet.Index) >= 0};
 }
 

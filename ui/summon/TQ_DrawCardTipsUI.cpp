@@ -5,9 +5,9 @@
 #include "engine/core/registry.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "game/tables/ItemRecords.h"
-#include "ui/items/TQ_ItemSprites.h"
 #include "ui/links/UiCalls.h"
 
 ENGINE_COMPONENT(TQ_DrawCardTipsUI);
@@ -17,7 +17,7 @@ void TQ_DrawCardTipsUI::PoolAwake() {
     for (int i = 0; i < static_cast<int>(Qualitys.size()); ++i) {
         if (!Qualitys[i]) continue;
         ui::BindText(*Qualitys[i], fmt::format("Quality{}", i + 1));
-        Qualitys[i]->SetColor(TQ_ItemSprites::QualityColor(i + 1));
+        Qualitys[i]->SetColor(TQ_SpriteCtr::QualityColor(i + 1));
     }
     if (Title) ui::BindText(*Title, "Probability");
     if (LevelText) ui::BindText(*LevelText, "Level");

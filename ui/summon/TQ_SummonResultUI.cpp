@@ -10,9 +10,9 @@
 #include "framework/language/LanguageMgr.h"
 #include "framework/pool/PoolMgr.h"
 #include "game/mgr/TQ_Mgr.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/summon/TQ_SummonCtr.h"
 #include "ui/items/TQ_ItemPages.h"
-#include "ui/links/Sprites.h"
 #include "ui/links/UiCalls.h"
 #include "ui/summon/TQ_SummonItem.h"
 
@@ -83,7 +83,7 @@ void TQ_SummonResultUI::CreateSummonItem(int index, int quality, const engine::S
     engine::Node& node = cell->GetNode();
     node.SetAsLastSibling();
     cell->Quality = quality;
-    if (cell->Bg) cell->Bg->SetSprite(ui::QualityFrame(quality));
+    if (cell->Bg) cell->Bg->SetSprite(TQ_SpriteCtr::QualityBg(quality));
     if (cell->Light) cell->Light->SetActive(quality > kHighQuality);
     if (cell->Icon) {
         cell->Icon->SetSprite(icon);

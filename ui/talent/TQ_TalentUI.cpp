@@ -63,7 +63,7 @@ void TQ_TalentUI::MakeCells() {
         auto* cell = Lumo::PoolMgr::GetPoolPre<TQ_TalentItem>(Talents[i].Get(), true);
         if (!cell) continue;
         cell->GetNode().SetLocalPosition({0, 0, 0});
-        ui::SetSpriteNative(*cell->Icon, TQ_SpriteCtr::Instance().GetSpr(talents[i].AttrKey));
+        ui::SetSpriteNative(*cell->Icon, TQ_SpriteCtr::GetSpr(talents[i].AttrKey));
         const int index = static_cast<int>(i);
         cell->Btn->onClick.AddListener([this, index] { SelectTalent(index); });
         _talentItems.emplace_back(cell);
@@ -105,7 +105,6 @@ std::string TQ_TalentUI::ValueText(const std::string& key, const std::string& va
 }
 
 void TQ_TalentUI::RefreshUI() {
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
     const std::vector<TQ_TalentInfo>& talents = SavedTalents();
     for (std::size_t i = 0; i < _talentItems.size() && i < talents.size(); ++i) {
         TQ_TalentItem& cell = *_talentItems[i];
@@ -116,7 +115,7 @@ void TQ_TalentUI::RefreshUI() {
         page::SetShown(cell.Lock.Get(), locked);
         page::SetShown(cell.Tips.Get(), !locked && !max && Affordable(talent));
         page::SetShown(&cell.Max->GetNode(), max);
-        cell.Bg->SetSprite(sprites.GetSpr(max ? "talentMax" : "talent"));
+        cell.Bg->SetSprite(TQ_SpriteCtr::GetSpr(max ? "talentMax" : "talent"));
     }
 }
 
@@ -128,8 +127,7 @@ void TQ_TalentUI::SelectTalent(int index) {
     _index = index;
     const TQ_TalentInfo& talent = talents[index];
     TQ_TalentItem& cell = *_talentItems[index];
-    TQ_SpriteCtr& sprites = TQ_SpriteCtr::Instance();
-    ui::SetSpriteNative(*Icon, sprites.GetSpr(talent.AttrKey));
+    ui::SetSpriteNative(*Icon, TQ_SpriteCtr::GetSpr(talent.AttrKey));
     Level->SetText(std::to_string(talent.Level) + "/" + std::to_string(talent.StageCount));
     OldValue->SetText(ValueText(talent.AttrKey, talent.AttrValue));
     const bool locked = cell.Lock->ActiveSelf();
@@ -137,7 +135,7 @@ void TQ_TalentUI::SelectTalent(int index) {
     page::SetShown(Lock.Get(), locked);
     // Hiding the button also ends a hold in progress.
     page::SetShown(&IntensifyBtn->GetNode(), !IsMax(talent) && !locked);
-    Bg->SetSprite(sprites.GetSpr(IsMax(talent) ? "talentMax" : "talent"));
+    Bg->SetSprite(TQ_SpriteCtr::GetSpr(IsMax(talent) ? "talentMax" : "talent"));
     const bool showNext = talent.Level != 0 && !max;
     page::SetShown(NewValue->GetNode().Parent(), showNext);
     if (showNext) {

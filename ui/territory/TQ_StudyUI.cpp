@@ -20,6 +20,7 @@
 #include "framework/widgets/TipsPanel.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/upgrade/TQ_UpgradeCtr.h"
 #include "ui/territory/TQ_StudyItem.h"
@@ -47,7 +48,7 @@ const ResearchConfigData* Row(int index) {
 }
 
 const engine::Sprite* StudyIcon(int index) {
-    return engine::CurrentWorld().GetAssets().FindSprite(fmt::format("Study_{:03}", index + 1));
+    return TQ_SpriteCtr::GetSpr(fmt::format("Study_{:03}", index + 1));
 }
 
 std::string StudyName(int index) {
@@ -228,8 +229,7 @@ void TQ_StudyUI::OpenStudy() {
     ShowAdSkips();
 }
 
-void TQ_StudyUI::OpenStudyCompletion() {
-    const int index = Save().StudyIndex;
+void TQ_StudyUI::OpenStudyCompletion(int index) {
     if (Studying) Studying->SetActive(false);
     const ResearchConfigData* row = Row(index);
     if (!row) return;

@@ -54,8 +54,8 @@ public:
     void SelectStudy(TQ_StudyItem& node);
     // The running research's box.
     void OpenStudy();
-    // After a research has reached its new level.
-    void OpenStudyCompletion();
+    // After research `index` has reached its new level; none runs any more.
+    void OpenStudyCompletion(int index);
     // The running research's countdown and the gem price of finishing it now.
     void ShowCountdown(std::string_view gems, std::string_view remaining);
 

@@ -20,7 +20,9 @@ void WithStudyPage(Action action) {
 void TQ_TerritoryLinks::OnCreate() {
     TQ_Seams& seams = engine::Single<TQ_Seams>();
     seams.openStudy = [] { WithStudyPage([](TQ_StudyUI& page) { page.OpenStudy(); }); };
-    seams.openStudyCompletion = [] { WithStudyPage([](TQ_StudyUI& page) { page.OpenStudyCompletion(); }); };
+    seams.openStudyCompletion = [](int index) {
+        WithStudyPage([index](TQ_StudyUI& page) { page.OpenStudyCompletion(index); });
+    };
     seams.refreshStudy = [] { WithStudyPage([](TQ_StudyUI& page) { page.RefreshUI(); }); };
     seams.showStudyCountdown = [](std::string_view gems, std::string_view remaining) {
         WithStudyPage([&](TQ_StudyUI& page) { page.ShowCountdown(gems, remaining); });

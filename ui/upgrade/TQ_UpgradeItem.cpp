@@ -13,9 +13,9 @@
 #include "game/calc/TQ_CalculateInfo.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/save/TQ_SaveInfo.h"
+#include "game/sprite/TQ_SpriteCtr.h"
 #include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/upgrade/TQ_UpgradeCtr.h"
-#include "ui/links/Sprites.h"
 #include "ui/links/UiCalls.h"
 #include "ui/reward/TQ_LightItem.h"
 #include "ui/upgrade/TQ_UpgradeUI.h"
@@ -48,7 +48,7 @@ TQ_UpgradeInfo& TQ_UpgradeItem::Info() const {
 
 void TQ_UpgradeItem::Init(int index) {
     _index = index;
-    ui::SetSpriteNative(*Icon, ui::UpgradeIcon(index));
+    ui::SetSpriteNative(*Icon, TQ_SpriteCtr::UpgradeIcons(index));
     ui::BindText(*Prop, Info().Key);
     ui::BindText(*UpgradeText, "Enhance");
     ui::BindText(*MaxText, "Max");

@@ -96,6 +96,15 @@ TEST(TextLayout, IdeographsBreakAnywhereButClosingMarksNeverStartALine) {
     EXPECT_EQ(GlyphsPerLine(eight, style.fontSize), (std::vector<int>{4, 4}));
 }
 
+TEST(TextLayout, KoreanBreaksBetweenWordsAndCutsOnlyAWordLongerThanTheLine) {
+    TextStyle style = Plain();
+    const double firstWord = LayOut("상자가", style, {0, 0}, "ko").size.x;
+    TextMesh mesh = LayOut("상자가 늘어요", style, {firstWord * 1.5, 400}, "ko");
+    EXPECT_EQ(GlyphsPerLine(mesh, style.fontSize), (std::vector<int>{3, 3}));
+    TextMesh longWord = LayOut("상자가늘어요", style, {firstWord * 1.5, 400}, "ko");
+    EXPECT_EQ(longWord.lines, 2) << "a word wider than the box still breaks";
+}
+
 TEST(TextLayout, BestFitTakesTheLargestSizeThatFitsAndTheSmallestWhenNoneDoes) {
     TextStyle style = Plain(60);
     style.bestFit = true;

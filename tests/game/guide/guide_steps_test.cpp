@@ -129,8 +129,8 @@ TEST_F(GuideStepsTest, AStepWhoseControlCannotBeUsedMovesOn) {
     EXPECT_FALSE(Guide().DimShown());
 }
 
-// The skill chain's sub-tab step lifts the real toggle; the cell step after it waits for the skill
-// page and dims nothing while that page is not there.
+// The skill chain's sub-tab step lifts the real toggle; the cell step after it passes over the cell
+// when no skill is owned, and dims nothing.
 TEST_F(GuideStepsTest, TheSkillSubTabStepAndTheCellStepAfterIt) {
     StartAt(TQ_GuideCtr::kSkillTask, 3);
     engine::Node& skillTab = PageOf<TQ_HeroUI>().Skill->GetNode();
@@ -139,8 +139,8 @@ TEST_F(GuideStepsTest, TheSkillSubTabStepAndTheCellStepAfterIt) {
     EXPECT_EQ(Save().GuideIndex, 4);
     EXPECT_TRUE(skillTab.IsDescendantOf(PageOf<TQ_HeroUI>().GetNode()));
     game.Run(TQ_GuideUI::kCellDelay + 0.2);
-    EXPECT_FALSE(Guide().DimShown()) << "no skill page, no dim";
-    EXPECT_EQ(Save().GuideIndex, 4) << "and the step waits for it";
+    EXPECT_FALSE(Guide().DimShown()) << "no skill is owned, so no cell is held";
+    EXPECT_EQ(Save().GuideIndex, 5) << "and the lesson passes over the cell";
 }
 
 // The territory chain waits for its tab; once the tab opens, its copy is pointed at, and the tap opens

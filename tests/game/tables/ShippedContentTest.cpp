@@ -1,6 +1,7 @@
 // Walks the packaged tables and texts: every id they name exists, every number is in the form its
 // readers expect, and every text the game shows is there in all five languages.
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -9,6 +10,9 @@
 #include "game/tables/ShippedTables.h"
 
 namespace {
+
+// The lamp's plain chest, which pays hoes.
+constexpr std::string_view kPlainLampChest = "11080100";
 
 using namespace shipped;
 
@@ -180,8 +184,12 @@ TEST(ShippedContent, EveryIdThatATableNamesExists) {
                          "mine reward " + reward);
         }
     }
+    int plainChests = 0;
     for (const auto& difficulty : t.zonesAttPowerConfigDatas) {
+        plainChests += static_cast<int>(std::count(difficulty.LampReward.begin(), difficulty.LampReward.end(),
+                                                   std::string(kPlainLampChest)));
         for (const auto& chest : difficulty.LampReward) {
+            if (chest == kPlainLampChest) continue;  // paid as hoes, not drawn from a box
             auto box = t.boxConfigDatas.find(chest);
             faults.Check(box != t.boxConfigDatas.end() && !box->second.pools.empty(), "lamp chest " + chest);
             if (box == t.boxConfigDatas.end()) continue;
@@ -193,6 +201,7 @@ TEST(ShippedContent, EveryIdThatATableNamesExists) {
             }
         }
     }
+    faults.Check(plainChests > 0, "no lamp difficulty leaves a plain chest of hoes");
 
     std::set<std::string> talents, studies;
     for (const auto& row : t.proficiencyConfigDatas) talents.insert(row.ID);

@@ -55,6 +55,36 @@ protected:
         game.Run(0.5);
         return closed;
     }
+    // Presses and releases at the middle of the node several times within one frame, as a quick
+    // finger on a slow frame does.
+    void QuickTaps(const engine::Node& node, int taps = 3) {
+        const engine::Vec2 at = ScreenCentre(node);
+        for (int tap = 0; tap < taps; ++tap) {
+            game.World().GetInput().Down(0, at);
+            game.World().GetInput().Up(0, at);
+        }
+        game.Step(1.0 / 30);
+        game.Run(0.3);
+    }
+    // Opens the hero list by the menu, picks the hero and equips it, and goes back to the fight:
+    // whether it is then the hero in use.
+    bool UseHero(int index) {
+        if (!game.Tap("Hero")) return false;
+        game.Run(0.6);
+        if (!TapIn("TQ_InfoUI", "HeroBtn")) return false;
+        game.Run(0.6);
+        engine::Node* page = game.Find("TQ_HeroInfoUI");
+        engine::Node* list = page ? page->FindDeep("Content") : nullptr;
+        if (!list || index >= static_cast<int>(list->ChildCount())) return false;
+        engine::Node* cell = list->Child(static_cast<std::size_t>(index)).FindDeep("Btn");
+        if (!cell || !TapNode(*cell)) return false;
+        game.Run(0.3);
+        if (!TapIn("TQ_HeroInfoUI", "EquipBtn")) return false;
+        game.Run(0.3);
+        if (!TapIn("TQ_HeroInfoUI", "CloseBtn") || !game.Tap("HeroClose")) return false;
+        game.Run(0.6);
+        return Save().HeroIndex == index;
+    }
     bool TapIn(std::string_view page, std::string_view name) {
         engine::Node* root = game.Find(page);
         engine::Node* node = root ? root->FindDeep(name) : nullptr;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ui/daily/RewardLinks.h"
 #include "ui/daily/daily_fixture.h"
+#include "ui/idle/TQ_Fly.h"
 
 namespace daily_test {
 namespace {
@@ -70,6 +70,70 @@ TEST_F(DailyShots, DISABLED_EveryPageAndPopup) {
     ASSERT_TRUE(game.Tap("TQ_PlacementUI/Popup/AdBtn"));
     game.Run(1);
     Write("daily_idle_extra");
+}
+
+// The pages once their prizes are taken: claimed rows, finished milestones, owned offers, the bonus box.
+TEST_F(DailyShots, DISABLED_AfterTheClaims) {
+    Open("DailyTask", "daily_tasks_before");
+    ASSERT_TRUE(TapIn("TQ_DailyTaskUI", "ClaimBtn"));
+    game.Run(2);
+    Write("daily_tasks_claimed");
+    ASSERT_TRUE(game.Tap("TQ_DailyTaskUI/Popup/CloseBtn"));
+    game.Run(0.6);
+    Save().FinishDailyTask_7_Count = 25;
+    Open("DailyTask_7", "daily_sevenday_before");
+    ASSERT_TRUE(game.Tap("TQ_DailyTask_7/Popup/ClaimAll"));
+    game.Run(0.3);
+    ASSERT_TRUE(TapIn("TQ_DailyTask_7", "AwardBtns"));
+    game.Run(2);
+    Write("daily_sevenday_claimed");
+    ASSERT_TRUE(game.Tap("TQ_DailyTask_7/Popup/CloseBtn"));
+    game.Run(0.6);
+    Open("ShopBtn", "daily_shop_before");
+    for (int drag = 0; drag < 8 && !game.IsTappable("tools_pack_03/BuyBtn"); ++drag) {
+        game.Drag("TQ_ShopUI/Popup/List", {0, 300}, 0.3);
+        game.Run(0.5);
+    }
+    ASSERT_TRUE(game.Tap("tools_pack_03/BuyBtn"));
+    game.Run(0.5);
+    Write("daily_store_sheet");
+    ASSERT_TRUE(game.Tap("StoreSheet/Panel/BuyBtn"));
+    game.Run(0.3);
+    Write("daily_shop_toast");
+    game.Run(2);
+    Write("daily_shop_owned");
+    ASSERT_TRUE(game.Tap("TQ_ShopUI/Popup/CloseBtn"));
+    game.Run(0.6);
+    for (double t = 0; t < TQ_Fly::kWaitSeconds + 2; t += 0.25) game.Step(0.25);
+    Write("daily_flybox_drifting");
+    ASSERT_TRUE(TapNode(*game.Find("Fly")));
+    game.Run(1);
+    Write("daily_flybox");
+    ASSERT_TRUE(game.Tap("TQ_FlyBoxUI/Popup/NoBtn"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("Daily"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Popup/ClaimBtn"));
+    game.Run(0.3);
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Completion"));
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Popup/Close"));
+    game.JumpClock(engine::TimeSpan::FromDays(1));
+    game.Run(1.2);
+    ASSERT_TRUE(game.Tap("Daily"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Popup/ClaimBtn"));
+    game.Run(1);
+    Write("daily_signin_hero");
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Completion"));
+    game.Run(0.6);
+    Write("daily_signin_signed");
+    ASSERT_TRUE(game.Tap("TQ_DailyUI/Popup/Close"));
+    game.Run(0.6);
+    ASSERT_TRUE(game.Tap("Hero"));
+    game.Run(0.6);
+    ASSERT_TRUE(TapIn("TQ_InfoUI", "HeroBtn"));
+    game.Run(0.6);
+    Write("daily_heroes_owned");
 }
 
 }  // namespace

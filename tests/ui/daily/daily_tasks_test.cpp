@@ -88,6 +88,40 @@ TEST_F(DailyTasksTest, AnAdvertisementTaskPaysOnlyForAWatchedAdvertisement) {
     EXPECT_EQ(Save().DailyTask["ad_count"], 4) << "only the watched advertisement counts";
 }
 
+// Every full task claimed by taps, by its claim button or a watched advertisement; the fifth claim
+// fills the task of five claims, which is claimed last, and then nothing is left to claim.
+TEST_F(DailyTasksTest, ClaimingTheFullTasksFillsTheTaskOfFiveClaims) {
+    constexpr int kFiveClaims = 51001011;
+    Open();
+    std::string due = Gems();
+    for (int claims = 0; claims < 12; ++claims) {
+        TQ_DailyTaskItem* next = nullptr;
+        for (const auto& row : PageOf<TQ_DailyTaskUI>().Rows()) {
+            if (row->IsEnd() || row->Index == kFiveClaims) continue;
+            if (row->ClaimBtn->IsInteractable() || row->AdBtn->IsInteractable()) next = row.Get();
+        }
+        if (!next) break;
+        EXPECT_FALSE(Row(kFiveClaims).ClaimBtn->IsInteractable()) << "after " << claims << " claims";
+        due = GemsPlus(due, RowGems(next->Index));
+        if (next->ClaimBtn->GetNode().ActiveSelf()) {
+            ASSERT_TRUE(TapNode(next->ClaimBtn->GetNode())) << next->Index;
+        } else {
+            ASSERT_TRUE(TapNode(next->AdBtn->GetNode())) << next->Index;
+            ASSERT_TRUE(WatchAd());
+        }
+        game.Run(kFlight);
+        EXPECT_TRUE(next->IsEnd()) << next->Index;
+    }
+    EXPECT_EQ(Save().DailyTask["task_count"], 5);
+    ASSERT_TRUE(TapNode(Row(kFiveClaims).ClaimBtn->GetNode()));
+    game.Run(kFlight);
+    due = GemsPlus(due, RowGems(kFiveClaims));
+    EXPECT_EQ(Gems(), due);
+    ASSERT_TRUE(game.Tap("TQ_DailyTaskUI/Popup/CloseBtn"));
+    game.Run(0.6);
+    EXPECT_FALSE(Shown("RedDotDailyTask")) << "nothing left to claim today";
+}
+
 TEST_F(DailyTasksTest, MidnightEmptiesTheCountersAndTheClaims) {
     Open();
     ASSERT_TRUE(TapNode(Row(kKillTask).ClaimBtn->GetNode()));

@@ -1,7 +1,6 @@
 // The seven-day sign-in by taps across seven midnights: one prize a day, each once, then the
 // shortcut goes for good.
 #include "engine/ui/button.h"
-#include "ui/daily/RewardLinks.h"
 #include "ui/daily/TQ_DailyUI.h"
 #include "ui/daily/daily_fixture.h"
 
@@ -10,14 +9,6 @@ namespace {
 
 class SignInTest : public DailyTest {
 protected:
-    void SetUp() override {
-        DailyTest::SetUp();
-        Listen();
-    }
-    // The summon and hero features answer through their links; here they are written down.
-    void Listen() {
-        daily::Links().getHero = [this](int hero) { heroes.push_back(hero); };
-    }
     void NextDay() {
         game.JumpClock(engine::TimeSpan::FromDays(1));
         game.Run(1.2);
@@ -38,8 +29,7 @@ protected:
     }
 
     int Chip() { return Save().EquipmentInfos.at(TQ_DailyUI::kChipItem).Chip; }
-
-    std::vector<int> heroes;
+    bool Owned(int hero) { return Save().HeroInfos.at(static_cast<std::size_t>(hero)).IsHave; }
 };
 
 TEST_F(SignInTest, SevenDaysGiveTheirPrizesOnceEachAndTheShortcutGoes) {
@@ -52,22 +42,29 @@ TEST_F(SignInTest, SevenDaysGiveTheirPrizesOnceEachAndTheShortcutGoes) {
     EXPECT_FALSE(Shown("RedDotDaily"));
     ASSERT_TRUE(game.Tap("Daily"));
     game.Run(0.6);
-    game.Tap("TQ_DailyUI/Popup/ClaimBtn");
-    EXPECT_EQ(Chip(), chips + 1) << "nothing more to sign today";
+    EXPECT_FALSE(game.Tap("TQ_DailyUI/Popup/ClaimBtn"));
+    PageOf<TQ_DailyUI>().ClaimBtn->onClick.Invoke();
+    PageOf<TQ_DailyUI>().DailyBtns[1]->onClick.Invoke();
+    EXPECT_FALSE(Owned(TQ_DailyUI::kHeroPrize))
+        << "nothing more to sign today, however its button is reached";
     Close();
 
     NextDay();
     EXPECT_TRUE(Shown("RedDotDaily"));
-    ASSERT_TRUE(SignToday());
-    EXPECT_EQ(heroes, std::vector<int>{TQ_DailyUI::kHeroPrize});
+    const std::string gems = Gems();
+    EXPECT_FALSE(Owned(TQ_DailyUI::kHeroPrize));
+    ASSERT_TRUE(game.Tap("Daily"));
+    game.Run(0.6);
+    QuickTaps(*game.Find("TQ_DailyUI/Popup/ClaimBtn"));
+    game.Run(kFlight);
+    EXPECT_TRUE(Owned(TQ_DailyUI::kHeroPrize));
+    EXPECT_EQ(Gems(), gems) << "quick taps sign one day, not the next one's gems too";
     Close();
+    EXPECT_TRUE(UseHero(TQ_DailyUI::kHeroPrize)) << "the second day's hero is owned and can be equipped";
 
     for (int day = 2; day < 7; ++day) {
         // A restart on some days: the sign-in is kept under keys of its own.
-        if (day == 4) {
-            Restart();
-            Listen();
-        }
+        if (day == 4) Restart();
         NextDay();
         const std::string before = Gems();
         ASSERT_TRUE(SignToday()) << "day " << day + 1;
@@ -78,7 +75,6 @@ TEST_F(SignInTest, SevenDaysGiveTheirPrizesOnceEachAndTheShortcutGoes) {
     EXPECT_FALSE(Shown("Daily")) << "the seventh day ends the sign-in";
     NextDay();
     EXPECT_FALSE(Shown("Daily"));
-    EXPECT_EQ(heroes.size(), 1u);
 }
 
 TEST_F(SignInTest, AClockSetBackSignsNothing) {
@@ -90,7 +86,7 @@ TEST_F(SignInTest, AClockSetBackSignsNothing) {
     ASSERT_TRUE(game.Tap("Daily"));
     game.Run(0.6);
     game.Tap("TQ_DailyUI/Popup/ClaimBtn");
-    EXPECT_TRUE(heroes.empty());
+    EXPECT_FALSE(Owned(TQ_DailyUI::kHeroPrize));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The hero pages by taps: levelling with crystals (once, held, to the last level), a hero not owned,
-// equipping a hero and its skill in the fight, the day's crystal advertisement, the bonus boxes and
-// the slot dots of the Info page.
+// The hero pages by taps: levelling with crystals (once, held, to the last level), a hero not owned
+// (locked in the list, with the way to have it), equipping a hero and its skill in the fight, the
+// day's crystal advertisement, the bonus boxes and the slot dots of the Info page.
 #include "battle/skills/TQ_PlayerSkillBase.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "framework/view/ViewMgr.h"
 #include "game/save/TQ_ConstInfo.h"
 #include "platform/local/house_ad_card.h"
+#include "services/iap/MVIAPManager.h"
 #include "ui/hero/PagesFixture.h"
 #include "ui/hero/TQ_HeroInfoUI.h"
 #include "ui/hero/TQ_InfoUI.h"
@@ -101,6 +102,49 @@ TEST_F(HeroPages, AHeroNotOwnedCanBeNeitherLevelledNorEquipped) {
     ASSERT_TRUE(Tap("GetBtn"));
     EXPECT_TRUE(game_.SeesText("Not enough"));
     EXPECT_EQ(save().HeroIndex, 0);
+}
+
+TEST_F(HeroPages, AHeroNotOwnedIsLockedInTheListAndSaysHowItIsHad) {
+    const auto cell = [&](int hero) { return Nth("TQ_HeroItem", hero); };
+    const auto locked = [&](int hero) {
+        const engine::Node* lock = cell(hero)->FindDeep("Locked");
+        return lock && lock->ActiveInHierarchy();
+    };
+    const auto label = [&](int hero, std::string_view name) -> std::string {
+        const engine::Node* node = cell(hero)->FindDeep(name);
+        return node && node->ActiveInHierarchy() ? node->Get<engine::Text>()->GetText() : "";
+    };
+    Ruvo::IAP::MVIAPManager& store = Ruvo::IAP::MVIAPManager::Instance();
+    store.UpdateInit();
+    const std::string price2 = store.GetLocalizedPriceString("tools_pack_02");
+    const std::string price3 = store.GetLocalizedPriceString("tools_pack_03");
+    ASSERT_FALSE(price2.empty());
+    ASSERT_NE(price2, price3);
+
+    OpenList();
+    EXPECT_FALSE(locked(0));
+    EXPECT_EQ(label(0, "Level"), "Lv.1");
+    EXPECT_EQ(label(0, "Way"), "");
+    struct Way {
+        int hero;
+        std::string text;
+    };
+    for (const Way& way : {Way{1, "Sign-in day 2"}, Way{2, "Shop " + price2}, Way{3, "Shop " + price3}}) {
+        EXPECT_TRUE(locked(way.hero)) << way.hero;
+        EXPECT_EQ(label(way.hero, "Way"), way.text);
+        EXPECT_EQ(label(way.hero, "Level"), "") << "a level is for a hero owned";
+    }
+    ASSERT_TRUE(SelectHero(2));
+    EXPECT_TRUE(locked(2)) << "selecting it does not open it";
+
+    TQ_HeroCtr::Instance().GetHero(2);
+    Lumo::ViewMgr::HideViewPage<TQ_HeroInfoUI>();
+    game_.Run(0.6);
+    Lumo::ViewMgr::ShowViewPage<TQ_HeroInfoUI>();
+    game_.Run(0.6);
+    EXPECT_FALSE(locked(2)) << "a hero had since shows unlocked when the list opens again";
+    EXPECT_EQ(label(2, "Level"), "Lv.1");
+    EXPECT_TRUE(locked(3));
 }
 
 TEST_F(HeroPages, EquippingAHeroChangesTheFighterAndItsSkillTimer) {

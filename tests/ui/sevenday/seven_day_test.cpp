@@ -151,6 +151,113 @@ TEST_F(SevenDayTest, TheMilestoneBarAndItsPrizesPayOnce) {
     EXPECT_FLOAT_EQ(Page().Progress->fillAmount, 1);
 }
 
+// A player who keeps up with the event: every day's tab opens at its midnight and pays all ten tasks by
+// claim all, and the seven milestones then pay their gems and open their three boxes.
+class SevenDaysThroughTest : public SevenDayTest {
+protected:
+    void Prepare(TQ_SaveInfo& info) override {
+        const char* counted[] = {"kill_enemy_count",
+                                 "watch_ad_count",
+                                 "earn_placement_rewards",
+                                 "open_fly_box",
+                                 "receive_blessings",
+                                 "destroy_mine_lattice",
+                                 "complete_research",
+                                 "strengthen_slm_level",
+                                 "all_summon1",
+                                 "all_summon2",
+                                 "all_summon3",
+                                 "use_designated_itemId1",
+                                 "use_designated_itemId2",
+                                 "use_designated_itemId3"};
+        for (int day = 0; day < TQ_DailyTask_7::kDays; ++day) {
+            for (const char* counter : counted) info.DailyTask_7[counter + std::to_string(day)] = 9999;
+        }
+        for (int boss = 1000205; boss <= 1000505; boss += 50) info.BossFinish.push_back(std::to_string(boss));
+        for (TQ_UpgradeInfo& row : info.UpgradeInfos) row.Level = std::max(row.Level, 100);
+        info.DungeonLevel = {5, 5, 5, 0};
+    }
+    int Chips() {
+        int chips = 0;
+        for (const auto& item : Save().EquipmentInfos) chips += item.Chip;
+        for (const auto& item : Save().SkillInfos) chips += item.Chip;
+        for (const auto& item : Save().PetInfos) chips += item.Chip;
+        return chips;
+    }
+    // Hurries the reveal of a box with a tap and closes it by its button.
+    void CloseReveal() {
+        game.Run(0.6);
+        if (PageOf<TQ_SummonResultUI>().IsRevealing()) {
+            ASSERT_TRUE(game.Tap("TQ_SummonResultUI/SkipCatcher"));
+        }
+        game.Run(0.3);
+        ASSERT_TRUE(game.Tap("TQ_SummonResultUI/Close"));
+        game.Run(0.6);
+        ASSERT_FALSE(Shown("TQ_SummonResultUI"));
+    }
+};
+
+TEST_F(SevenDaysThroughTest, SevenDaysOfTasksAndEveryMilestonePayOnce) {
+    Open();
+    std::string due = Gems();
+    for (int day = 0; day < TQ_DailyTask_7::kDays; ++day) {
+        if (day > 0) NextDay();
+        ASSERT_TRUE(DayOpen(day)) << "day " << day + 1;
+        ASSERT_TRUE(TapNode(Page().DayBtns[static_cast<std::size_t>(day)]->GetNode()));
+        ASSERT_EQ(Page().ShownDay(), day);
+        for (int p = day * 10 + 1; p <= day * 10 + 10; ++p) due = GemsPlus(due, TaskGems(51007000 + p));
+        ASSERT_TRUE(game.Tap("TQ_DailyTask_7/Popup/ClaimAll")) << "day " << day + 1;
+        game.Run(kFlight);
+        EXPECT_EQ(Save().FinishDailyTask_7_Count, (day + 1) * 10) << "day " << day + 1;
+        EXPECT_EQ(Gems(), due) << "day " << day + 1;
+        EXPECT_FALSE(Page().RedDotDay[static_cast<std::size_t>(day)]->ActiveSelf());
+    }
+    EXPECT_FLOAT_EQ(Page().Progress->fillAmount, 1);
+
+    const auto& milestones = engine::Single<TQ_ReadJsonMgr>().sevenTaskConfigDatas;
+    ASSERT_EQ(milestones.size(), 7u);
+    for (std::size_t i = 0; i < milestones.size(); ++i) {
+        const auto& button = Page().AwardBtns[i];
+        ASSERT_TRUE(button->IsInteractable()) << "milestone " << i;
+        const int equip = Save().SummonEquipCount, skill = Save().SummonSkillCount,
+                  partner = Save().SummonPetCount, chips = Chips();
+        QuickTaps(button->GetNode());
+        const int drawn = Chips() - chips;
+        if (milestones[i].isBox == 0) {
+            game.Run(kFlight);
+            due = GemsPlus(due, milestones[i].count);
+            EXPECT_EQ(Gems(), due) << "milestone " << i;
+            EXPECT_EQ(drawn, 0);
+        } else if (milestones[i].itemId == "12000110") {
+            EXPECT_EQ(Save().SummonEquipCount - equip, 15);
+            EXPECT_EQ(Save().SummonSkillCount - skill, 10);
+            EXPECT_EQ(Save().SummonPetCount - partner, 10);
+            EXPECT_EQ(drawn, 35) << "one box, however quickly tapped";
+        } else if (milestones[i].itemId == "12000111") {
+            const int e = Save().SummonEquipCount - equip, k = Save().SummonSkillCount - skill,
+                      a = Save().SummonPetCount - partner;
+            EXPECT_TRUE(e >= 1 && e <= 105 && k >= 1 && k <= std::max(1, 104 - e) && a >= 1 &&
+                        a <= std::max(1, 104 - k))
+                << e << " " << k << " " << a;
+            EXPECT_EQ(drawn, e + k + a);
+        } else {
+            EXPECT_EQ(milestones[i].itemId, "12000112");
+            EXPECT_EQ(drawn, 150) << "fifty of the rarest of each kind";
+        }
+        if (milestones[i].isBox != 0) {
+            EXPECT_FALSE(PageOf<TQ_SummonResultUI>().IsShowSummonBtn);
+            CloseReveal();
+        }
+        EXPECT_TRUE(Save().AwardDailyTask_7[i]);
+        EXPECT_TRUE(button->GetNode().FindDeep("Finish")->ActiveSelf());
+        EXPECT_FALSE(button->IsInteractable());
+    }
+    EXPECT_FALSE(Shown("RedDotDailyTask_7")) << "nothing left to claim";
+    TQ_Mgr::Instance().Save();
+    Restart();
+    EXPECT_EQ(Save().FinishDailyTask_7_Count, 70);
+}
+
 // The mixed box: each count's bound uses the count before it, and a range with no integer gives 1.
 TEST_F(SevenDayTest, EachCountOfTheMixedBoxStaysWithinTheBoundOfTheCountBeforeIt) {
     std::map<int, int> firsts;

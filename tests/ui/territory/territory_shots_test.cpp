@@ -28,6 +28,8 @@ TEST(TerritoryShots, DISABLED_TerritoryResearchMineAndDungeons) {
     TQ_Mgr::Instance().Info->TaskIndex = kTaskPastTerritory;
     screen_test::PastTheTutorial(*TQ_Mgr::Instance().Info);
     TQ_Mgr::Instance().Info->OreCount = 40;
+    TQ_Mgr::Instance().Info->DrillCount = 2;
+    TQ_Mgr::Instance().Info->BombCount = 2;
     game.Run(1.5);
     game.Restart();
     Boot(game);
@@ -45,6 +47,25 @@ TEST(TerritoryShots, DISABLED_TerritoryResearchMineAndDungeons) {
     ASSERT_TRUE(game.Tap("mineBtn"));
     game.Run(1);
     Write(game, "mine");
+    // Each tool's marker held over the grid, then let go and the dig caught as the grid slides.
+    for (const char* tool : {"drillBtn", "bombBtn"}) {
+        ASSERT_TRUE(game.Tap(tool));
+        game.Run(0.3);
+        engine::Node* grid = game.Find("OnClick");
+        ASSERT_NE(grid, nullptr);
+        engine::Vec3 corners[4];
+        grid->Rect()->WorldCorners(corners);
+        const auto& view = game.World().Single<engine::RenderSystem>().View();
+        const engine::Vec2 at =
+            view.ToScreen(corners[0] + (corners[2] - corners[0]) * engine::Vec3{0.4, 0.4, 0});
+        game.World().GetInput().Down(0, at);
+        game.Run(0.2);
+        Write(game, std::string(tool) + "_held");
+        game.World().GetInput().Up(0, at);
+        game.Run(0.15);
+        Write(game, std::string(tool) + "_dig");
+        game.Run(2);
+    }
     ASSERT_TRUE(game.Tap("CloseBtn"));
     game.Run(1);
     ASSERT_TRUE(game.Tap("Other"));

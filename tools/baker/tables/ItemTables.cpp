@@ -1,6 +1,7 @@
 // Equipment, skills and partners with their catalogue entries, the summon levels, the skill levels
 // and the names and descriptions that go with them.
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -58,18 +59,19 @@ class ItemBaker {
 public:
     explicit ItemBaker(BakeContext& context) : _context(context) {}
 
+    // An item's name says what its icon shows: the shapes of its kind in turn, and a finer material
+    // for each run of items, the last material going to all that are left.
     void Equipment() {
         boost::json::array rows;
+        const boost::json::array& materials = _context.Curve("items.materials").as_array();
+        const int perMaterial = _context.Whole("items.itemsPerMaterial");
         int index = 0;
         for (const char* kind : {"weapons", "armours"}) {
             std::string path = std::string("items.") + kind;
-            int shapeCount = _context.Whole(path + ".shapes");
+            const boost::json::array& shapes = _context.Curve(path + ".shapes").as_array();
             std::vector<int> qualities = Qualities(_context, kind);
-            int firstOfQuality = 0;
             for (std::size_t i = 0; i < qualities.size(); ++i, ++index) {
                 int quality = qualities[i];
-                if (i > 0 && qualities[i - 1] != quality) firstOfQuality = static_cast<int>(i);
-                int shape = (static_cast<int>(i) - firstOfQuality + quality * 5) % shapeCount + 1;
                 std::string id = ItemId(_context.Whole("items.weapons.idBase"), index);
                 boost::json::object row;
                 row["ID"] = id;
@@ -77,12 +79,15 @@ public:
                 row["TakeAttribute"] = Attribute(_context, path + ".take", quality);
                 rows.push_back(std::move(row));
                 _catalogue.push_back(CatalogueEntry(id, quality, 3));
-                std::string shapeKey = fmt::format("@{}Shape{}", kind, shape);
+                std::size_t material =
+                    std::min(i / static_cast<std::size_t>(perMaterial), materials.size() - 1);
+                std::string shape(shapes[i % shapes.size()].as_string());
                 _context.AddText(
                     "item_" + id,
                     _context.Fill("EquipName",
-                                  {{"material", _context.Text("@Material" + std::to_string(quality))},
-                                   {"shape", _context.Text(shapeKey)}}));
+                                  {{"material", _context.Text("@EquipMaterial." +
+                                                              std::string(materials[material].as_string()))},
+                                   {"shape", _context.Text("@EquipShape." + shape)}}));
             }
         }
         _context.Emit("EquipmentConfigData", std::move(rows));

@@ -89,6 +89,9 @@ boost::json::array LampChests(const BakeContext& context, int difficulty) {
         if (difficulty >= tier.at("from").to_number<double>()) chest = tier.at("box").as_string();
     }
     boost::json::array chests;
+    const int plainEvery = context.Whole("dungeons.lamp.plainChestEvery");
+    if (difficulty % plainEvery == plainEvery - 1)
+        chests.push_back(boost::json::value(context.Curve("dungeons.lamp.plainChest").as_string()));
     int count = 1 + difficulty / context.Whole("dungeons.lamp.extraChestEvery");
     for (int i = 0; i < count; ++i) chests.push_back(boost::json::value(chest));
     return chests;

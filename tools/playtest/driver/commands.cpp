@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "driver/driver.h"
+#include "driver/gallery.h"
 #include "driver/late_game.h"
 #include "driver/soak.h"
 #include "engine/prefs/prefs.h"
@@ -126,10 +127,22 @@ int LateSave(int argc, char** argv) {
     return 0;
 }
 
+// gallery DIR: every page, popup, dungeon, boss fight and skill, checked.
+int Gallery(int argc, char** argv) {
+    const auto options = Options(argc, argv);
+    const auto folder = options.find("");
+    if (folder == options.end()) {
+        std::fprintf(stderr, "usage: playtest gallery DIR\n");
+        return 2;
+    }
+    return RunGallery(folder->second);
+}
+
 }  // namespace
 
 std::string CommandHelp() {
     return "  shot FILE [--seconds S] [--seed N]   play from a new game and write a picture\n"
+           "  gallery DIR                          a checked picture of every page, fight and skill\n"
            "  soak [--hours H] [--seed N]          the late game's busiest fight for H game hours (24);\n"
            "                                       fails when anything piles up or the picture strays\n"
            "  late-save FOLDER                     store that fight as the preferences of a data folder\n";
@@ -137,6 +150,7 @@ std::string CommandHelp() {
 
 int RunCommand(const std::string& name, int argc, char** argv) {
     if (name == "shot") return Shot(argc, argv);
+    if (name == "gallery") return Gallery(argc, argv);
     if (name == "soak") return SoakCommand(argc, argv);
     if (name == "late-save") return LateSave(argc, argv);
     std::fprintf(stderr, "playtest: no command '%s'\n%s", name.c_str(), CommandHelp().c_str());
