@@ -118,10 +118,18 @@ void Assets::LoadAtlasPage(const std::string& jsonPath) {
     if (!size) return fail(imagePath, bytes ? "is not a PNG image" : "is missing");
     TextureId texture = 0;
     if (graphics_) {
-        std::string error;
-        auto image = DecodePng(*bytes, error);
-        if (!image) return fail(imagePath, error);
-        texture = graphics_->CreateTexture(image->width, image->height, image->pixels.data());
+        // Decoded when first drawn: the maps and dungeons not on the screen take no memory.
+        texture = graphics_->CreateTextureOnUse(
+            size->width, size->height, [this, imagePath]() -> std::vector<std::uint8_t> {
+                std::string error;
+                auto pixels = ReadBytes(imagePath);
+                auto image = pixels ? DecodePng(*pixels, error) : std::nullopt;
+                if (!image) {
+                    LogError(fmt::format("Atlas {}: {}", imagePath, pixels ? error : "is missing"));
+                    return {};
+                }
+                return std::move(image->pixels);
+            });
         textures_.push_back(texture);
     }
 

@@ -11,6 +11,7 @@
 // start at once and are stopped when the node goes inactive. Any callback may start, cancel or
 // destroy anything, itself included.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,14 @@ namespace engine {
 
 class Node;
 
+// What a component is to the renderer, which asks it of every component of every node it draws.
+enum class DrawRole : std::uint8_t { None, Graphic, Canvas, CanvasGroup, RectMask };
+
 class Component : public Object {
 public:
     Node& GetNode() const { return *node_; }
+    // A virtual call where a cast would compare type names.
+    virtual DrawRole GetDrawRole() const { return DrawRole::None; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;

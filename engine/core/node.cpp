@@ -90,19 +90,21 @@ bool Node::SetParent(Node* parent, bool keepWorldPlacement) {
     if (!parent) parent = &GetWorld().SceneRoot();
     if (parent == this || parent->IsDescendantOf(*this)) return false;
     if (parent->IsDestroying() && !IsDestroying()) return false;
+    if (!keepWorldPlacement) {
+        parent->Adopt(Detach());
+        return true;
+    }
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = LossyScale();
     parent->Adopt(Detach());
-    if (keepWorldPlacement) {
-        const Vec3 parentScale = parent->LossyScale();
-        auto safeDivide = [](double a, double b) { return b == 0 ? a : a / b; };
-        localScale_ = {safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
-                       safeDivide(scale.z, parentScale.z)};
-        localRotation_ = glm::inverse(parent->Rotation()) * rotation;
-        Dirty();
-        SetPosition(position);
-    }
+    const Vec3 parentScale = parent->LossyScale();
+    auto safeDivide = [](double a, double b) { return b == 0 ? a : a / b; };
+    localScale_ = {safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
+                   safeDivide(scale.z, parentScale.z)};
+    localRotation_ = glm::inverse(parent->Rotation()) * rotation;
+    Dirty();
+    SetPosition(position);
     return true;
 }
 

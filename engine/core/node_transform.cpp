@@ -23,9 +23,14 @@ Vec3 Node::LocalPosition() const {
     return {at.x, at.y, localPosition_.z};
 }
 
+// Setting the placement a node already has leaves the cached world matrices below it alone.
 void Node::SetLocalPosition(Vec3 position) {
     if (rect_) {
-        rect_->SetAnchoredPosition(Vec2(position) - rect_->AnchorReference());
+        const Vec2 anchored = Vec2(position) - rect_->AnchorReference();
+        if (anchored == rect_->AnchoredPosition() && position == localPosition_) return;
+        rect_->SetAnchoredPosition(anchored);
+    } else if (position == localPosition_) {
+        return;
     }
     localPosition_ = position;
     Dirty();
@@ -40,6 +45,7 @@ void Node::SetPosition(Vec3 position) {
 }
 
 void Node::SetLocalRotation(Quat rotation) {
+    if (rotation == localRotation_) return;
     localRotation_ = rotation;
     Dirty();
 }
@@ -61,6 +67,7 @@ void Node::SetRotation(Quat rotation) {
 }
 
 void Node::SetLocalScale(Vec3 scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     Dirty();
 }

@@ -28,12 +28,16 @@ void RectTransform::SetPivot(Vec2 pivot) {
     node_->Dirty();
 }
 
+// Setting what a rectangle already has leaves the cached placements below it alone: layouts set
+// every child's place each frame.
 void RectTransform::SetAnchoredPosition(Vec2 position) {
+    if (position == anchoredPosition_) return;
     anchoredPosition_ = position;
     node_->Dirty();
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
+    if (size == sizeDelta_) return;
     sizeDelta_ = size;
     node_->Dirty();
 }

@@ -19,7 +19,12 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     return nullptr;
 }
 
+// Within the program a type's name is one string, so its address finds the type without comparing
+// the names of all the others; the names are compared only when no address matches.
 const ComponentType* ComponentRegistry::Find(std::type_index type) const {
+    for (const auto& entry : types_) {
+        if (entry->type.name() == type.name()) return entry.get();
+    }
     for (const auto& entry : types_) {
         if (entry->type == type) return entry.get();
     }

@@ -185,8 +185,8 @@ private:
     bool updatingHoles_ = false, lateUpdatingHoles_ = false;
     std::vector<ObjectId> destroyNodes_;
     std::vector<ObjectId> destroyComponents_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> singles_;
-    std::vector<std::type_index> singleOrder_;  // destroyed in reverse order of making
+    std::unordered_map<const void*, std::shared_ptr<void>> singles_;  // by SingleKey
+    std::vector<const void*> singleOrder_;                            // destroyed in reverse order of making
     bool quitRequested_ = false;
 };
 

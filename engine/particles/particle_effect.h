@@ -48,6 +48,7 @@ public:
 
     ListenerId OnFinished(std::function<void()> action);
     bool RemoveOnFinished(ListenerId id);
+    std::size_t ListenerCount() const { return finished_.Count(); }
 
     void Fill(DrawContext& context) override;
 

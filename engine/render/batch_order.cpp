@@ -1,15 +1,10 @@
 #include "engine/render/batch_order.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 
 namespace {
-
-// Past this many batches in one group the overlap test (each against all before it) would cost
-// more than the draw calls it saves: such a group keeps its order.
-constexpr std::size_t kMostBatchesReordered = 512;
 
 bool SameKind(const DrawBatch& a, const DrawBatch& b) {
     return a.texture == b.texture && a.blend == b.blend && a.clip == b.clip;
@@ -25,18 +20,8 @@ void Append(const DrawList& drawn, const DrawBatch& batch, DrawList& out, bool a
 
 }  // namespace
 
-BatchOrder::Box BatchOrder::Bounds(const DrawList& drawn, const DrawBatch& batch) const {
-    constexpr float kFar = std::numeric_limits<float>::max();
-    Box box{kFar, kFar, -kFar, -kFar};
-    const auto& vertices = drawn.Vertices();
-    const std::uint32_t* index = drawn.Indices().data() + batch.firstIndex;
-    for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
-        const Vertex& v = vertices[index[i]];
-        box.left = std::min(box.left, v.x);
-        box.right = std::max(box.right, v.x);
-        box.top = std::min(box.top, v.y);
-        box.bottom = std::max(box.bottom, v.y);
-    }
+BatchOrder::Box BatchOrder::Bounds(const DrawBatch& batch) {
+    Box box{batch.left, batch.top, batch.right, batch.bottom};
     if (batch.clip) {
         box.left = std::max(box.left, float(batch.clip->x));
         box.top = std::max(box.top, float(batch.clip->y));
@@ -50,7 +35,7 @@ void BatchOrder::Merge(DrawList& drawn, std::span<const std::size_t> groupStarts
     const std::size_t count = drawn.Batches().size();
     // Boxes are measured before the vertices may move to `out`.
     boxes_.clear();
-    for (const DrawBatch& batch : drawn.Batches()) boxes_.push_back(Bounds(drawn, batch));
+    for (const DrawBatch& batch : drawn.Batches()) boxes_.push_back(Bounds(batch));
     bool adopt = out.Vertices().empty();
     if (adopt) out.AdoptVertices(drawn);
     for (std::size_t g = 0; g < groupStarts.size(); ++g) {

@@ -1,6 +1,6 @@
 #pragma once
-// Fewer draw calls for the same picture. Within each group of a frame's batches (the world, then each
-// canvas), a batch may move back to join an earlier one of the same texture, blend and clip, as long
+// Fewer draw calls for the same picture. Within each group of a frame's batches (the world, then the
+// pages), a batch may move back to join an earlier one of the same texture, blend and clip, as long
 // as it overlaps nothing drawn in between: a page whose frames come from one atlas and whose labels
 // from the glyph atlas then draws in two calls instead of one per element.
 #include <cstddef>
@@ -13,6 +13,10 @@ namespace engine {
 
 class BatchOrder {
 public:
+    // Past this many batches in one group the overlap test (each against all before it) would cost
+    // more than the draw calls it saves: such a group keeps its order.
+    static constexpr std::size_t kMostBatchesReordered = 512;
+
     // Appends the batches of `drawn` to `out`; `groupStarts` are the batch indexes where groups begin,
     // ascending (the first is 0). Batches never leave their group. When `out` is empty it takes the
     // vertices of `drawn` rather than copying them.
@@ -29,7 +33,7 @@ private:
         int kind;  // the same for batches that could share a draw call
     };
     void MergeGroup(const DrawList& drawn, std::size_t first, std::size_t end, DrawList& out, bool adopted);
-    Box Bounds(const DrawList& drawn, const DrawBatch& batch) const;
+    static Box Bounds(const DrawBatch& batch);
 
     std::vector<Box> boxes_;  // of every batch drawn
     std::vector<Element> elements_;

@@ -14,6 +14,7 @@ class Canvas : public Component {
 public:
     // Moves the canvas onto the camera's view; the renderer does it every frame.
     void FollowCamera(Vec2 cameraCenter);
+    DrawRole GetDrawRole() const final { return DrawRole::Canvas; }
 
     BOOST_DESCRIBE_CLASS(Canvas, (), (), (), ())
 
@@ -25,6 +26,7 @@ protected:
 // Masks its children's drawing to its own rectangle (as a screen-aligned clip).
 class RectMask : public Component {
 public:
+    DrawRole GetDrawRole() const final { return DrawRole::RectMask; }
     BOOST_DESCRIBE_CLASS(RectMask, (), (), (), ())
 };
 
@@ -36,6 +38,7 @@ public:
     bool blocksRaycasts = true;  // graphics below catch presses at all
 
     void SetAlpha(float value) { alpha = value; }
+    DrawRole GetDrawRole() const final { return DrawRole::CanvasGroup; }
 
     BOOST_DESCRIBE_CLASS(CanvasGroup, (), (alpha, interactable, blocksRaycasts), (), ())
 };

@@ -1,6 +1,7 @@
 #include "engine/render/draw_context.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/sprite.h"
 
@@ -44,7 +45,8 @@ Vertex DrawContext::Flat::At(Vec2 local, const std::uint8_t (&rgba)[4], Vec2 uv)
 }
 
 const DrawContext::Flat& DrawContext::ToScreen(const Mat4& localToWorld) {
-    if (localToWorld == cachedLocal_) return cachedFlat_;
+    // The glyphs of a label and the parts of a frame share one matrix: compared as bytes, at once.
+    if (std::memcmp(&localToWorld, &cachedLocal_, sizeof(Mat4)) == 0) return cachedFlat_;
     cachedLocal_ = localToWorld;
     const Mat4& w = worldToScreen_;
     const Mat4& l = localToWorld;
@@ -54,6 +56,15 @@ const DrawContext::Flat& DrawContext::ToScreen(const Mat4& localToWorld) {
     };
     cachedFlat_ = {at(0, 0), at(0, 1), at(1, 0), at(1, 1), at(3, 0), at(3, 1)};
     return cachedFlat_;
+}
+
+const std::uint8_t (&DrawContext::ColorBytes(Color color))[4] {
+    if (color.r != cachedColor_.r || color.g != cachedColor_.g || color.b != cachedColor_.b ||
+        color.a != cachedColor_.a) {
+        cachedColor_ = color;
+        std::memcpy(cachedBytes_, ToRgba(color).bytes, sizeof(cachedBytes_));
+    }
+    return cachedBytes_;
 }
 
 Vec2 DrawContext::ToScreen(Vec3 world) const {
@@ -66,9 +77,9 @@ void DrawContext::AddQuad(TextureId texture, const Mat4& localToWorld, const Vec
     color.a *= alpha;
     if (color.a <= 0) return;
     const Flat& toScreen = ToScreen(localToWorld);
-    Rgba rgba = ToRgba(color);
+    const std::uint8_t(&rgba)[4] = ColorBytes(color);
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = toScreen.At(corners[i], rgba.bytes, uv[i]);
+    for (int i = 0; i < 4; ++i) v[i] = toScreen.At(corners[i], rgba, uv[i]);
     list_->AddQuad(texture, blend, clip, v);
 }
 
@@ -122,11 +133,11 @@ void DrawContext::AddSlicedSprite(const Sprite& sprite, const Mat4& localToWorld
                           box.top};
 
     const Flat& toScreen = ToScreen(localToWorld);
-    Rgba rgba = ToRgba(color);
+    const std::uint8_t(&rgba)[4] = ColorBytes(color);
     Vertex vertices[16];
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            vertices[row * 4 + col] = toScreen.At({xs[col], ys[row]}, rgba.bytes, {us[col], vs[row]});
+            vertices[row * 4 + col] = toScreen.At({xs[col], ys[row]}, rgba, {us[col], vs[row]});
         }
     }
     std::uint32_t indices[54];
@@ -146,10 +157,10 @@ void DrawContext::AddPolygon(TextureId texture, const Mat4& localToWorld, const 
     color.a *= alpha;
     if (count < 3 || count > kMostPoints || color.a <= 0) return;
     const Flat& toScreen = ToScreen(localToWorld);
-    Rgba rgba = ToRgba(color);
+    const std::uint8_t(&rgba)[4] = ColorBytes(color);
     Vertex vertices[kMostPoints];
     std::uint32_t indices[(kMostPoints - 2) * 3];
-    for (std::size_t i = 0; i < count; ++i) vertices[i] = toScreen.At(points[i], rgba.bytes, uv[i]);
+    for (std::size_t i = 0; i < count; ++i) vertices[i] = toScreen.At(points[i], rgba, uv[i]);
     for (std::uint32_t i = 1; i + 1 < count; ++i) {
         indices[(i - 1) * 3] = 0;
         indices[(i - 1) * 3 + 1] = i;

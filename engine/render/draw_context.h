@@ -45,11 +45,15 @@ private:
     };
     // The graphic being filled usually adds many quads under one matrix: it is worked out once.
     const Flat& ToScreen(const Mat4& localToWorld);
+    // Its quads usually share one colour too.
+    const std::uint8_t (&ColorBytes(Color color))[4];
 
     DrawList* list_;
     Mat4 worldToScreen_;
     Mat4 cachedLocal_{0};
     Flat cachedFlat_{};
+    Color cachedColor_{-1, -1, -1, -1};
+    std::uint8_t cachedBytes_[4]{};
 };
 
 }  // namespace engine

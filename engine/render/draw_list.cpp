@@ -9,6 +9,22 @@ namespace {
 // Two triangles over corners given bottom-left, top-left, top-right, bottom-right.
 constexpr std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+void Cover(DrawBatch& batch, const Vertex* vertices, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        batch.left = std::min(batch.left, vertices[i].x);
+        batch.right = std::max(batch.right, vertices[i].x);
+        batch.top = std::min(batch.top, vertices[i].y);
+        batch.bottom = std::max(batch.bottom, vertices[i].y);
+    }
+}
+
+void Cover(DrawBatch& batch, const DrawBatch& other) {
+    batch.left = std::min(batch.left, other.left);
+    batch.right = std::max(batch.right, other.right);
+    batch.top = std::min(batch.top, other.top);
+    batch.bottom = std::max(batch.bottom, other.bottom);
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -23,13 +39,26 @@ void DrawList::OpenBatch(TextureId texture, BlendMode blend, const std::optional
         batches_.back().blend == blend && batches_.back().clip == clip) {
         return;
     }
-    batches_.push_back({texture, blend, clip, std::uint32_t(indices_.size()), 0});
+    DrawBatch& batch = batches_.emplace_back();
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.clip = clip;
+    batch.firstIndex = std::uint32_t(indices_.size());
     sealed_ = false;
 }
 
+// Most of a frame is quads: one capacity check for each array, no loop over the indices.
 void DrawList::AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
                        const Vertex (&corners)[4]) {
-    AddTriangles(texture, blend, clip, corners, 4, kQuadIndices, 6);
+    OpenBatch(texture, blend, clip);
+    const auto base = std::uint32_t(vertices_.size());
+    vertices_.insert(vertices_.end(), corners, corners + 4);
+    const std::uint32_t quad[6] = {base + kQuadIndices[0], base + kQuadIndices[1], base + kQuadIndices[2],
+                                   base + kQuadIndices[3], base + kQuadIndices[4], base + kQuadIndices[5]};
+    indices_.insert(indices_.end(), quad, quad + 6);
+    DrawBatch& batch = batches_.back();
+    batch.indexCount += 6;
+    Cover(batch, corners, 4);
 }
 
 void DrawList::AddTriangles(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
@@ -39,8 +68,11 @@ void DrawList::AddTriangles(TextureId texture, BlendMode blend, const std::optio
     OpenBatch(texture, blend, clip);
     auto base = std::uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.reserve(indices_.size() + indexCount);
     for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-    batches_.back().indexCount += std::uint32_t(indexCount);
+    DrawBatch& batch = batches_.back();
+    batch.indexCount += std::uint32_t(indexCount);
+    Cover(batch, vertices, vertexCount);
 }
 
 void DrawList::AppendBatch(const DrawList& from, const DrawBatch& batch) {
@@ -54,6 +86,7 @@ void DrawList::AppendBatch(const DrawList& from, const DrawBatch& batch) {
     vertices_.insert(vertices_.end(), from.vertices_.begin() + first, from.vertices_.begin() + *high + 1);
     for (std::uint32_t i = 0; i < batch.indexCount; ++i) indices_.push_back(base + indices[i] - first);
     batches_.back().indexCount += batch.indexCount;
+    Cover(batches_.back(), batch);
 }
 
 void DrawList::AdoptVertices(DrawList& from) {
@@ -67,6 +100,7 @@ void DrawList::AppendAdoptedBatch(const DrawList& from, const DrawBatch& batch) 
     const std::uint32_t* indices = from.indices_.data() + batch.firstIndex;
     indices_.insert(indices_.end(), indices, indices + batch.indexCount);
     batches_.back().indexCount += batch.indexCount;
+    Cover(batches_.back(), batch);
 }
 
 }  // namespace engine

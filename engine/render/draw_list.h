@@ -2,6 +2,7 @@
 // What one frame puts on screen: textured triangles in batches, in screen pixels (y down), each
 // batch with one texture, one blend mode and an optional clip rectangle.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct DrawBatch {
     std::optional<ClipRect> clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    // The screen box of its vertices (before clipping), kept as they are added.
+    float left = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest(), bottom = std::numeric_limits<float>::lowest();
 };
 
 class DrawList {

@@ -20,6 +20,7 @@ public:
 
     void SetColor(Color c) { color = c; }
     void SetAlpha(float alpha) { color.a = alpha; }
+    DrawRole GetDrawRole() const final { return DrawRole::Graphic; }
 
     // Whether a press at this world point lands on the graphic (its rectangle, by default).
     virtual bool HitTest(Vec3 worldPoint) const;

@@ -101,12 +101,14 @@ void RenderSystem::CollectWorld(Node& node) {
     const std::size_t before = worldGraphics_.size();
     for (const auto& component : node.Components()) {
         if (!component->Enabled() || component->IsDestroying()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        const DrawRole role = component->GetDrawRole();
+        if (role == DrawRole::Graphic) {
+            auto* graphic = static_cast<Graphic*>(component.get());
             worldGraphics_.push_back({graphic->sortingOrder, graphic});
-        } else if (auto* canvas = dynamic_cast<Canvas*>(component.get())) {
+        } else if (role == DrawRole::Canvas) {
             // The canvas's own graphics, if any, are drawn with its page.
             worldGraphics_.resize(before);
-            canvases_.push_back(canvas);
+            canvases_.push_back(static_cast<Canvas*>(component.get()));
             return;
         }
     }
@@ -116,24 +118,28 @@ void RenderSystem::CollectWorld(Node& node) {
 void RenderSystem::DrawPage(Node& node, PageState state, DrawContext* context) {
     if (!node.ActiveSelf()) return;
     PageState children = state;
+    bool hasGraphic = false;
     for (const auto& component : node.Components()) {
         if (!component->Enabled() || component->IsDestroying()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+        const DrawRole role = component->GetDrawRole();
+        hasGraphic = hasGraphic || role == DrawRole::Graphic;
+        if (role == DrawRole::CanvasGroup) {
+            auto* group = static_cast<CanvasGroup*>(component.get());
             state.alpha *= group->alpha;
             state.interactable = state.interactable && group->interactable;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
             children.alpha = state.alpha;
             children.interactable = state.interactable;
             children.blocksRaycasts = state.blocksRaycasts;
-        } else if (dynamic_cast<RectMask*>(component.get()) && node.Rect()) {
+        } else if (role == DrawRole::RectMask && node.Rect()) {
             children.clip = Intersect(children.clip, ScreenBounds(*node.Rect(), view_));
         }
     }
-    if (!IsEmpty(state.clip)) {
+    if (hasGraphic && !IsEmpty(state.clip)) {
         for (const auto& component : node.Components()) {
             if (!component->Enabled() || component->IsDestroying()) continue;
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic) continue;
+            if (component->GetDrawRole() != DrawRole::Graphic) continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
             if (context) {
                 context->alpha = state.alpha;
                 context->clip = state.clip;
@@ -185,10 +191,18 @@ void RenderSystem::Draw(DrawList& list) {
         context.clip = screen;
         entry.graphic->Fill(context);
     }
+    // The pages share one group, so that the frames and labels of every page on the screen take a
+    // few draw calls between them; a canvas that would make the group too large to reorder begins
+    // the next.
+    drawn_.EndBatch();
+    groupStarts_.push_back(drawn_.Batches().size());
     for (Canvas* canvas : canvases_) {
         drawn_.EndBatch();
-        groupStarts_.push_back(drawn_.Batches().size());
+        const std::size_t canvasStart = drawn_.Batches().size();
         DrawPage(canvas->GetNode(), {1, true, true, screen}, &context);
+        if (drawn_.Batches().size() - groupStarts_.back() > BatchOrder::kMostBatchesReordered &&
+            canvasStart > groupStarts_.back())
+            groupStarts_.push_back(canvasStart);
     }
     batchOrder_.Merge(drawn_, groupStarts_, list);
 }

@@ -2,7 +2,8 @@
 // Puts the scene on screen. Each frame it walks the active nodes only: world graphics are drawn by
 // (sorting order, tree order), then every canvas in tree order, its children in tree order with the
 // alpha of their canvas groups and the clip of their masks. Quads of one texture, blend and clip
-// share a batch where nothing between them overlaps (BatchOrder), so a page takes a few draw calls.
+// share a batch where nothing between them overlaps (BatchOrder), so the pages take a few draw
+// calls between them.
 //
 // It also tells the event system what it needs: the page graphics of the picture, topmost last,
 // with the clip and group settings each is drawn under.

@@ -39,24 +39,46 @@ SdlGraphics::~SdlGraphics() {
     if (white_) SDL_DestroyTexture(white_);
 }
 
-TextureId SdlGraphics::CreateTexture(int width, int height, const std::uint8_t* rgba) {
+SDL_Texture* SdlGraphics::MakeTexture(int width, int height, const std::uint8_t* rgba) {
     const DriverAllocations driver;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         LogError(fmt::format("Cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
-        return 0;
+        return nullptr;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (rgba) SDL_UpdateTexture(texture, nullptr, rgba, width * kBytesPerPixel);
+    return texture;
+}
+
+TextureId SdlGraphics::CreateTexture(int width, int height, const std::uint8_t* rgba) {
+    SDL_Texture* texture = MakeTexture(width, height, rgba);
+    if (!texture) return 0;
     TextureId id = nextId_++;
     textures_[id] = texture;
     return id;
 }
 
+TextureId SdlGraphics::CreateTextureOnUse(int width, int height, TexturePixels pixels) {
+    TextureId id = nextId_++;
+    onUse_[id] = {width, height, std::move(pixels)};
+    return id;
+}
+
+void SdlGraphics::ReleaseUntilUsed(TextureId texture) {
+    if (!onUse_.contains(texture)) return;
+    const DriverAllocations driver;
+    auto found = textures_.find(texture);
+    if (found == textures_.end()) return;
+    SDL_DestroyTexture(found->second);
+    textures_.erase(found);
+}
+
 void SdlGraphics::UpdateTexture(TextureId texture, int x, int y, int width, int height,
                                 const std::uint8_t* rgba) {
+    Resolve(texture);
     auto found = textures_.find(texture);
     if (found == textures_.end()) return;
     const SDL_Rect area{x, y, width, height};
@@ -65,16 +87,25 @@ void SdlGraphics::UpdateTexture(TextureId texture, int x, int y, int width, int 
 
 void SdlGraphics::DestroyTexture(TextureId texture) {
     const DriverAllocations driver;
+    onUse_.erase(texture);
     auto found = textures_.find(texture);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);
     textures_.erase(found);
 }
 
-SDL_Texture* SdlGraphics::Resolve(TextureId texture) const {
+SDL_Texture* SdlGraphics::Resolve(TextureId texture) {
     if (texture == 0) return white_;
     auto found = textures_.find(texture);
-    return found == textures_.end() ? white_ : found->second;
+    if (found != textures_.end()) return found->second;
+    auto waiting = onUse_.find(texture);
+    if (waiting == onUse_.end()) return white_;
+    const Waiting& made = waiting->second;
+    const std::vector<std::uint8_t> rgba = made.pixels ? made.pixels() : std::vector<std::uint8_t>{};
+    SDL_Texture* sdl = MakeTexture(made.width, made.height, rgba.empty() ? nullptr : rgba.data());
+    if (!sdl) return white_;
+    textures_[texture] = sdl;
+    return sdl;
 }
 
 void SdlGraphics::Clear(Color background) {

@@ -21,6 +21,8 @@ public:
     SdlGraphics& operator=(const SdlGraphics&) = delete;
 
     TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override;
+    TextureId CreateTextureOnUse(int width, int height, TexturePixels pixels) override;
+    void ReleaseUntilUsed(TextureId texture) override;
     void UpdateTexture(TextureId texture, int x, int y, int width, int height,
                        const std::uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
@@ -36,13 +38,19 @@ public:
     int LastDrawCalls() const { return lastDrawCalls_; }
 
 private:
-    SDL_Texture* Resolve(TextureId texture) const;
+    struct Waiting {
+        int width, height;
+        TexturePixels pixels;
+    };
+    SDL_Texture* MakeTexture(int width, int height, const std::uint8_t* rgba);
+    SDL_Texture* Resolve(TextureId texture);
     void Clear(Color background);
     void DrawBatches(const DrawList& list);
 
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;  // stands in for "no texture", so plain colour batches blend alike
     std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<TextureId, Waiting> onUse_;  // made on first use, and again after a release
     TextureId nextId_ = 1;
     int lastDrawCalls_ = 0;
 };

@@ -65,19 +65,25 @@ class TtfFace final : public FontFace {
 public:
     TtfFace(std::filesystem::path file, int index) : file_(std::move(file)), index_(index) {}
     ~TtfFace() override {
-        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+        for (auto& [outline, sized] : fonts_) {
+            if (sized.font) TTF_CloseFont(sized.font);
+        }
         TTF_Quit();
     }
 
+    // Checks the file and leaves opening it to the first glyph asked of it: a face that no text of
+    // the language needs (most of the CJK collection) takes no memory.
     bool Open(std::string* error) {
         if (TTF_Init() != 0) {
             if (error) *error = TTF_GetError();
             return false;
         }
-        if (!Font(kProbeSize, 0)) {
-            if (error) *error = file_.string() + ": " + TTF_GetError();
+        SDL_RWops* file = SDL_RWFromFile(file_.string().c_str(), "rb");
+        if (!file) {
+            if (error) *error = file_.string() + ": " + SDL_GetError();
             return false;
         }
+        SDL_RWclose(file);
         return true;
     }
 
@@ -141,17 +147,21 @@ public:
 private:
     static constexpr SDL_Color kWhite{255, 255, 255, 255};
 
+    // One open font for each outline width, set to the size asked for: a face opened once for every
+    // size would hold its tables that many times over.
     TTF_Font* Font(int size, int outline) {
-        auto key = std::pair(size, outline);
-        auto found = fonts_.find(key);
-        if (found != fonts_.end()) return found->second;
-        TTF_Font* font = TTF_OpenFontIndex(file_.string().c_str(), size, index_);
-        if (font) {
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-            if (outline > 0) TTF_SetFontOutline(font, outline);
+        auto found = fonts_.find(outline);
+        if (found == fonts_.end()) {
+            TTF_Font* font = TTF_OpenFontIndex(file_.string().c_str(), size, index_);
+            if (font) {
+                TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+                if (outline > 0) TTF_SetFontOutline(font, outline);
+            }
+            found = fonts_.emplace(outline, Sized{font, size}).first;
         }
-        fonts_[key] = font;
-        return font;
+        Sized& sized = found->second;
+        if (sized.font && sized.size != size && TTF_SetFontSize(sized.font, size) == 0) sized.size = size;
+        return sized.font;
     }
     static void Shape(TTF_Font* font, std::string_view script, TextDirection direction) {
         std::string code(script);
@@ -166,7 +176,11 @@ private:
 
     std::filesystem::path file_;
     int index_;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    struct Sized {
+        TTF_Font* font;
+        int size;
+    };
+    std::map<int, Sized> fonts_;  // by outline width
 };
 
 }  // namespace

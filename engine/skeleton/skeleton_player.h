@@ -65,6 +65,8 @@ public:
     // Runs when playback passes an event of that name.
     ListenerId OnEvent(std::string name, std::function<void()> action);
     bool RemoveOnEvent(ListenerId id);
+    // Completion and event listeners now held.
+    std::size_t ListenerCount() const { return track_.completed.Count() + track_.events.Count(); }
 
     // nullptr when the skeleton does not load.
     const SkeletonData* Data();

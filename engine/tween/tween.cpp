@@ -54,10 +54,7 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return Modify([&](TweenRecord& r) { r.autoKill = autoKill; });
 }
 Tween& Tween::SetTarget(ObjectId target) {
-    return Modify([&](TweenRecord& r) {
-        r.target = target;
-        r.hasTarget = target.index != 0;
-    });
+    return Modify([&](TweenRecord& r) { Runner().SetTarget(r, target); });
 }
 Tween& Tween::SetId(std::uint64_t id) {
     return Modify([&](TweenRecord& r) { r.id = id; });

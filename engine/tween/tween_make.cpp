@@ -24,8 +24,7 @@ TweenRecord& Make(TweenKind kind, double duration) {
 }
 
 Tween Targeting(TweenRecord& r, const Node& node) {
-    r.target = node.Id();
-    r.hasTarget = true;
+    Runner().SetTarget(r, node.Id());
     return Runner().HandleOf(r);
 }
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/tween/tween_record.h"
 
 namespace engine {
 
 namespace {
+
+std::uint64_t TargetKey(ObjectId target) {
+    return std::uint64_t{target.generation} << 32 | target.index;
+}
 
 // A frame that crosses more loop ends than this (a tiny loop and a long frame) reports only these.
 constexpr int kMaxStepsPerAdvance = 1000;
@@ -71,6 +76,9 @@ struct TweenRunner::Pool {
     std::vector<std::uint32_t> free;
     std::vector<std::uint32_t> standalone;  // tweens and sequences that play on their own
     std::vector<std::uint32_t> graveyard;   // killed; reused after the pass, once no callback can run
+    // Live tweens by target, so that killing the tweens of an object that has none costs a lookup
+    // rather than a walk through every tween.
+    std::unordered_map<std::uint64_t, int> targeted;
     bool updating = false;
 
     TweenRecord& At(std::uint32_t index) { return *records[index]; }
@@ -268,6 +276,10 @@ void TweenRunner::Pool::Kill(TweenRecord& r, bool complete) {
         if (!r.alive) return;
     }
     r.alive = false;
+    if (r.hasTarget) {
+        auto counted = targeted.find(TargetKey(r.target));
+        if (counted != targeted.end() && --counted->second <= 0) targeted.erase(counted);
+    }
     ++r.generation;
     graveyard.push_back(r.index);
     Call(r.onKill);
@@ -375,7 +387,19 @@ TweenRecord& TweenRunner::Part(std::uint32_t index) {
     return pool_->At(index);
 }
 
+void TweenRunner::SetTarget(TweenRecord& record, ObjectId target) {
+    auto& targeted = pool_->targeted;
+    if (record.alive && record.hasTarget) {
+        auto counted = targeted.find(TargetKey(record.target));
+        if (counted != targeted.end() && --counted->second <= 0) targeted.erase(counted);
+    }
+    record.target = target;
+    record.hasTarget = target.index != 0;
+    if (record.alive && record.hasTarget) ++targeted[TargetKey(target)];
+}
+
 int TweenRunner::KillTarget(ObjectId target, bool complete) {
+    if (!pool_->targeted.contains(TargetKey(target))) return 0;
     int killed = 0;
     // Killing runs callbacks that may add tweens, so the list is read by index.
     for (std::size_t i = 0; i < pool_->standalone.size(); ++i) {

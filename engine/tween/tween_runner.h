@@ -34,6 +34,8 @@ public:
     void Adopt(TweenRecord& sequence, TweenRecord& part, double at);
     TweenRecord& Part(std::uint32_t index);
     int KillTarget(ObjectId target, bool complete);
+    // Gives a tween its target (an empty id for none).
+    void SetTarget(TweenRecord& record, ObjectId target);
 
 private:
     struct Pool;

@@ -30,8 +30,19 @@ public:
     static void Rebuild(Node& node);
 
 private:
+    // A node with live layout components, found this frame from the members rather than by asking
+    // every child of every layout for its components.
+    struct Laid {
+        Node* node;
+        Component* fitter;
+        Component* group;
+    };
+    const Laid* Find(const Node& node) const;
+    void RebuildLaid(const Laid& laid);
+
     World& world_;
     std::vector<Ref<Component>> members_;
+    std::vector<Laid> laid_;  // by node address
 };
 
 }  // namespace engine

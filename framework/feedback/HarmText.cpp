@@ -98,13 +98,15 @@ void HarmText::Kill() {
     EnqueueSelf();
 }
 
-// The numbers this one carries go on with their own lives under its parent.
+// The numbers this one carries go on with their own lives under its parent. When it goes because its
+// target went, they go too, and where they would stand no longer matters.
 void HarmText::ReleaseCarried() {
     engine::Node& node = GetNode();
     engine::Node* parent = node.Parent();
     if (!parent || node.IsDestroying()) return;
+    const bool shown = node.ActiveInHierarchy();
     for (engine::Node* child : node.Children()) {
-        if (child->Get<HarmText>()) child->SetParent(parent, true);
+        if (child->Get<HarmText>()) child->SetParent(parent, shown);
     }
 }
 

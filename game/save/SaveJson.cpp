@@ -54,23 +54,25 @@ std::optional<engine::DateTime> ReadDate(std::string_view text, engine::TimeSpan
     return date;
 }
 
+// Runs of characters that need no escape go in whole: the record is mostly such text.
 void Writer::Text(std::string_view text) {
     out_ += '"';
-    for (char c : text) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out_.append(text.substr(plain, i - plain));
+        plain = i + 1;
         switch (c) {
             case '"': out_ += "\\\""; break;
             case '\\': out_ += "\\\\"; break;
             case '\n': out_ += "\\n"; break;
             case '\r': out_ += "\\r"; break;
             case '\t': out_ += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out_ += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
-                } else {
-                    out_ += c;
-                }
+            default: out_ += fmt::format("\\u{:04x}", c);
         }
     }
+    out_.append(text.substr(plain));
     out_ += '"';
 }
 

@@ -209,7 +209,7 @@ def build():
                    f'stroke-linejoin="round" stroke-linecap="round">{fn(doc, tier, m)}</g>')
         turned = f'<g transform="rotate({35 if weapon and fn is not w_bow else 0})">{drawing}</g>'
         body = glow(doc, m[5], 50) + fit(turned, SIZE, 8, 1.0)
-        icon_sprite("Icons", f"Equip_{i + 1:03d}", doc, body, SIZE)
+        icon_sprite("UI", f"Equip_{i + 1:03d}", doc, body, SIZE)
 
 
 if __name__ == "__main__":

@@ -203,7 +203,7 @@ def icon(i, rig, parts):
             continue
         markup[slot] = d.markup(body)
     figure = R.compose(rig, markup)
-    icon_sprite("Icons", f"Pet_{i + 1:03d}", doc, fit(figure, 110, 8), 110)
+    icon_sprite("UI", f"Pet_{i + 1:03d}", doc, fit(figure, 110, 8), 110)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ def portraits():
         name = f"Hero{i}"
         fig = heroes.composed(name, skip=("shadow",))
         doc = Doc(f"hp{i}")
-        icon_sprite("Icons", f"Hero_{i}", doc, fit(fig, 150, 6, 1.0), 150)
+        icon_sprite("UI", f"Hero_{i}", doc, fit(fig, 150, 6, 1.0), 150)
 
 
 def hero_skills():
@@ -50,7 +50,7 @@ def hero_skills():
 
     for i, fn in enumerate((arrows_rain, meteor, blizzard, sun_volley), start=1):
         doc = Doc(f"hs{i}")
-        icon_sprite("Icons", f"HeroSkill_{i}", doc, fit(fn(doc), 110, 8), 110)
+        icon_sprite("UI", f"HeroSkill_{i}", doc, fit(fn(doc), 110, 8), 110)
 
 
 def app_icon():

@@ -75,7 +75,7 @@ def skill_pictures():
 def skills():
     for i, fn in enumerate(skill_pictures(), start=1):
         doc = Doc(f"sk{i}")
-        icon_sprite("Icons", f"Skill_{i:03d}", doc, fit(fn(doc), SIZE, 8, 1.2), SIZE)
+        icon_sprite("UI", f"Skill_{i:03d}", doc, fit(fn(doc), SIZE, 8, 1.2), SIZE)
 
 
 def research():
@@ -88,7 +88,7 @@ def research():
         base = f'<g transform="translate(0 40)">' + doc.flat("M-46-8Q-24-18 0-8Q24-18 46-8V8Q24-2 0 8Q-24-2-46 8Z", "#fff6e2", stroke=5) + '</g>'
         pic = f'<g transform="translate(0 -6) scale(0.72)">{fn(doc)}</g>'
         badge = f'<g transform="translate(32 -30) scale(0.34)">{glyphs.flask(doc)}</g>'
-        icon_sprite("Icons", f"Study_{i:03d}", doc, fit(base + pic + badge, SIZE, 6, 1.0), SIZE)
+        icon_sprite("UI", f"Study_{i:03d}", doc, fit(base + pic + badge, SIZE, 6, 1.0), SIZE)
 
 
 def shop():
@@ -116,7 +116,7 @@ def shop():
              lambda d: f'<g transform="translate(-10 -8)">{glyphs.key(d, 0.8)}</g><g transform="translate(12 14)">{glyphs.key(d, 0.8, ("#a6ec7a", "#43a84a"), "#ffc83a")}</g>'}
     for name, fn in table.items():
         doc = Doc(name)
-        icon_sprite("Icons", name, doc, fit(fn(doc), 140, 8, 1.4), 140)
+        icon_sprite("UI", name, doc, fit(fn(doc), 140, 8, 1.4), 140)
 
 
 def build():

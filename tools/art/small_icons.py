@@ -24,7 +24,7 @@ def currencies():
              "Cost_ExpCrystal": glyphs.crystal}
     for name, fn in table.items():
         doc = Doc()
-        icon_sprite("Icons", name, doc, f'<g transform="scale(0.86)">{fn(doc)}</g>', ICON)
+        icon_sprite("UI", name, doc, f'<g transform="scale(0.86)">{fn(doc)}</g>', ICON)
 
 
 def arrow(doc, y, length=70, fletch="#ff5a64", head=None):
@@ -68,20 +68,20 @@ def upgrades():
     rows = [glyphs.sword, glyphs.heart, glyphs.potion, target, burst, speed, multi_shot(2), multi_shot(3)]
     for i, fn in enumerate(rows, start=1):
         doc = Doc()
-        icon_sprite("Icons", f"Upgrade_{i}", doc, fn(doc), ROW)
+        icon_sprite("UI", f"Upgrade_{i}", doc, fn(doc), ROW)
 
 
 def mine_rewards_and_keys():
     rewards = [glyphs.hoe, glyphs.drill, glyphs.bomb, glyphs.ore, glyphs.gem, glyphs.crystal]
     for i, fn in enumerate(rewards):
         doc = Doc()
-        icon_sprite("Icons", f"MineReward_{i}", doc, f'<g transform="scale(0.86)">{fn(doc)}</g>', ICON)
+        icon_sprite("UI", f"MineReward_{i}", doc, f'<g transform="scale(0.86)">{fn(doc)}</g>', ICON)
     keys = [(("#e6e9f2", "#8f9bb8"), "#ee4654", 3), (("#ffe066", "#ffa928"), "#5fe0d4", 2),
             (("#a6ec7a", "#43a84a"), "#ffc83a", 1)]
     for i, (metal, jewel, teeth) in enumerate(keys):
         doc = Doc()
         body = glyphs.key(doc, 1.05, metal, jewel, teeth)
-        icon_sprite("Icons", f"Key_{i}", doc, body, ICON)
+        icon_sprite("UI", f"Key_{i}", doc, body, ICON)
 
 
 ORES = [("#9a7a6a", "#e8894a"), ("#7e86a0", "#dfe6f2"), ("#8a7a9c", "#ffc83a"),
@@ -91,7 +91,7 @@ ORES = [("#9a7a6a", "#e8894a"), ("#7e86a0", "#dfe6f2"), ("#8a7a9c", "#ffc83a"),
 def ores():
     for i, (rock, nugget) in enumerate(ORES, start=1):
         doc = Doc()
-        icon_sprite("Icons", f"Ore_{i}", doc, glyphs.ore(doc, 1.0, rock, nugget), ICON)
+        icon_sprite("UI", f"Ore_{i}", doc, glyphs.ore(doc, 1.0, rock, nugget), ICON)
 
 
 def attribute_icons():
@@ -126,7 +126,7 @@ def attribute_icons():
     }
     for name, fn in table.items():
         doc = Doc()
-        icon_sprite("Icons", name, doc, f'<g transform="scale(0.92)">{fn(doc)}</g>', ROW)
+        icon_sprite("UI", name, doc, f'<g transform="scale(0.92)">{fn(doc)}</g>', ROW)
 
 
 def misc():
@@ -134,7 +134,7 @@ def misc():
     doc = Doc()
     body = grp('<path d="M-40-30L-12-6-22 10 0 40M-12-6L18-16 40-40M18-16L24 14 44 26M-22 10L-44 22" fill="none" stroke-width="7"/>'
                '<path d="M-40-30L-12-6-22 10 0 40M-12-6L18-16 40-40M18-16L24 14 44 26M-22 10L-44 22" fill="none" stroke="#fff" stroke-width="2" opacity="0.4"/>')
-    icon_sprite("Icons", "res_000", doc, body, 120)
+    icon_sprite("UI", "res_000", doc, body, 120)
 
 
 def main():

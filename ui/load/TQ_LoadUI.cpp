@@ -1,6 +1,9 @@
 #include "ui/load/TQ_LoadUI.h"
 
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/render/device.h"
+#include "engine/render/image.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 
@@ -20,4 +23,10 @@ void TQ_LoadUI::SetFill(float value) {
                       },
                       value, kFillSeconds)
         .SetTarget(Fill->Id());
+}
+
+void TQ_LoadUI::OnDisable() {
+    ViewPage::OnDisable();
+    engine::GraphicsDevice* device = GetWorld().Graphics();
+    if (device && Bg && Bg->sprite) device->ReleaseUntilUsed(Bg->sprite->texture);
 }

@@ -11,8 +11,9 @@
 #include "framework/view/ViewPage.h"
 
 namespace engine {
+class Image;
 class Slider;
-}
+}  // namespace engine
 
 class TQ_LoadUI : public Lumo::ViewPage {
 public:
@@ -20,6 +21,8 @@ public:
 
     // The progress bar, 0 to 1.
     engine::Ref<engine::Slider> Fill;
+    // The picture behind it, shown only while the game starts.
+    engine::Ref<engine::Image> Bg;
 
     // Moves the bar to a fraction of the boot in 0.2 s.
     void SetFill(float value);
@@ -29,5 +32,9 @@ public:
     void Show(std::vector<std::any>) override {}
     void PoolAwake() override;
 
-    BOOST_DESCRIBE_CLASS(TQ_LoadUI, (Lumo::ViewPage), (Fill), (), ())
+protected:
+    // Once the page is gone its picture gives its memory back.
+    void OnDisable() override;
+
+    BOOST_DESCRIBE_CLASS(TQ_LoadUI, (Lumo::ViewPage), (Fill, Bg), (), ())
 };

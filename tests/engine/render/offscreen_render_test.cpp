@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "../text/font_fixture.h"
 #include "engine/core/rect_transform.h"
@@ -135,6 +136,49 @@ TEST_F(OffscreenRenderTest, ASmallSceneReachesThePixelsAndAPngFile) {
     ASSERT_TRUE(decoded) << error;
     EXPECT_EQ(decoded->width, kWidth);
     EXPECT_EQ(decoded->pixels, pixels_);
+}
+
+// A picture made on use is decoded only when first drawn, and once more after it gave its memory back:
+// the pixels are the same each time, and a picture never drawn is never decoded.
+TEST_F(OffscreenRenderTest, ATextureMadeOnUseIsDecodedWhenDrawnAndAgainAfterARelease) {
+    GraphicsDevice& device = window_->Graphics();
+    int decodes = 0, unusedDecodes = 0;
+    auto green = [&decodes]() {
+        ++decodes;
+        std::vector<std::uint8_t> rgba(16 * 16 * 4);
+        for (std::size_t i = 0; i < rgba.size(); i += 4)
+            rgba[i] = 30, rgba[i + 1] = 210, rgba[i + 2] = 60, rgba[i + 3] = 255;
+        return rgba;
+    };
+    Sprite sprite;
+    sprite.texture = device.CreateTextureOnUse(16, 16, green);
+    sprite.textureWidth = sprite.textureHeight = sprite.width = sprite.height = 16;
+    device.CreateTextureOnUse(16, 16, [&unusedDecodes] {
+        ++unusedDecodes;
+        return std::vector<std::uint8_t>(16 * 16 * 4, 255);
+    });
+
+    Node& cameraNode = world_->CreateNode("Camera");
+    cameraNode.Add<Camera>();
+    cameraNode.SetPosition({0, 0, -10});
+    Node& square = world_->CreateNode("Square");
+    square.SetLocalScale(9);
+    square.Add<SpriteRenderer>().sprite = &sprite;
+    EXPECT_EQ(decodes, 0) << "nothing drawn yet";
+
+    Render();
+    Render();
+    EXPECT_EQ(decodes, 1);
+    const Pixel first = At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(first.g, 180);
+    EXPECT_LT(first.r, 80);
+
+    device.ReleaseUntilUsed(sprite.texture);
+    Render();
+    EXPECT_EQ(decodes, 2);
+    const Pixel again = At(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(std::tie(again.r, again.g, again.b), std::tie(first.r, first.g, first.b));
+    EXPECT_EQ(unusedDecodes, 0);
 }
 
 }  // namespace

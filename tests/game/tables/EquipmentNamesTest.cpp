@@ -18,7 +18,7 @@ struct Look {
 };
 
 std::optional<Look> LookOfIcon(const std::string& sprite) {
-    std::ifstream in(std::string(SOURCE_DIR) + "/content/Art/Icons/" + sprite + ".svg");
+    std::ifstream in(std::string(SOURCE_DIR) + "/content/Art/UI/" + sprite + ".svg");
     if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();

@@ -8,7 +8,10 @@
 #include "driver/campaign.h"
 #include "driver/driver.h"
 #include "driver/gallery.h"
+#include "driver/late_game.h"
 #include "driver/monkey.h"
+#include "driver/soak.h"
+#include "engine/prefs/prefs.h"
 
 namespace playtest {
 namespace {
@@ -53,6 +56,76 @@ int Shot(int argc, char** argv) {
         return 1;
     }
     std::printf("wrote %s after %.1f s of play\n", file->second.c_str(), seconds);
+    return 0;
+}
+
+// soak [--hours H] [--seed N] [--from HOUR]: from half past HOUR (23), the late game's busiest fight for H
+// game hours; fails when a count or the heap stands higher in the second half of the run than in the first,
+// or the picture strays.
+int SoakCommand(int argc, char** argv) {
+    const auto options = Options(argc, argv);
+    const SoakOptions soak{.hours = Number(options, "hours", 24),
+                           .seed = std::uint64_t(Number(options, "seed", 1))};
+    if (soak.hours < 2) {
+        std::fprintf(stderr, "usage: playtest soak [--hours H] [--seed N], with H at least 2\n");
+        return 2;
+    }
+    // The day's turn makes a few pages once: starting just before midnight puts it in the first hour.
+    const int startHour = static_cast<int>(Number(options, "from", 23));
+    Driver game({.seed = soak.seed,
+                 .start = engine::DateTime::FromParts(2027, 1, 4, startHour, 30, 0),
+                 .pictures = true});
+    std::string error;
+    if (!StartHeaviestFight(game, &error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 1;
+    }
+    const std::vector<SoakHour> hours = Soak(game, soak);
+    std::printf(
+        "hour    nodes  timers  tweens  routines  listeners  heap MB  resident MB  camera px  "
+        "background px  hero px  boss fights\n");
+    for (const SoakHour& hour : hours) {
+        std::printf("%4d  %7zu  %6zu  %6zu  %8zu  %9zu  %7.2f  %11.1f  %9.2g  %13.2g  %7.2g  %11d\n",
+                    hour.hour, hour.nodes, hour.timers, hour.tweens, hour.routines, hour.listeners,
+                    hour.heapMegabytes, hour.residentMegabytes, hour.cameraPixels, hour.backgroundPixels,
+                    hour.heroPixels, hour.bossFights);
+    }
+    const std::vector<std::string> grew = SoakGrowth(hours, soak);
+    for (const std::string& line : grew) std::printf("FAIL: %s\n", line.c_str());
+    if (grew.empty()) std::printf("nothing grew from hour 1 to hour %d\n", hours.back().hour);
+    return grew.empty() ? 0 : 1;
+}
+
+// late-save FOLDER: stores the late game's busiest fight as the preferences of a data folder, for the
+// real game to start over (XDG_DATA_HOME set to the folder above FOLDER, which ends in Drovantil).
+int LateSave(int argc, char** argv) {
+    const auto options = Options(argc, argv);
+    const auto folder = options.find("");
+    if (folder == options.end()) {
+        std::fprintf(stderr, "usage: playtest late-save FOLDER\n");
+        return 2;
+    }
+    Driver game({.seed = 1});
+    std::string error;
+    if (!StartHeaviestFight(game, &error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 1;
+    }
+    std::string notice;
+    const auto store = engine::OpenSqlitePrefs(folder->second, &notice, &error);
+    if (!store) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 1;
+    }
+    store->EraseAll();
+    for (const auto& [key, value] : game.Prefs().Values()) store->Set(key, value);
+    store->Commit();
+    store->Flush();
+    if (!store->LastError().empty()) {
+        std::fprintf(stderr, "playtest: %s\n", store->LastError().c_str());
+        return 1;
+    }
+    std::printf("stored the late game's busiest fight in %s\n", folder->second.c_str());
     return 0;
 }
 
@@ -114,7 +187,10 @@ std::string CommandHelp() {
            "  gallery DIR                          a checked picture of every page, fight and skill\n"
            "  campaign [--days N] [--hours H] [--seed S]\n"
            "                                       a tapping player's days, checked against the pacing\n"
-           "  monkey [--minutes M] [--seed S]      random presses from new, middle and late saves\n";
+           "  monkey [--minutes M] [--seed S]      random presses from new, middle and late saves\n"
+           "  soak [--hours H] [--seed N]          the late game's busiest fight for H game hours (24);\n"
+           "                                       fails when anything piles up or the picture strays\n"
+           "  late-save FOLDER                     store that fight as the preferences of a data folder\n";
 }
 
 int RunCommand(const std::string& name, int argc, char** argv) {
@@ -122,6 +198,8 @@ int RunCommand(const std::string& name, int argc, char** argv) {
     if (name == "gallery") return Gallery(argc, argv);
     if (name == "campaign") return Campaign(argc, argv);
     if (name == "monkey") return Monkey(argc, argv);
+    if (name == "soak") return SoakCommand(argc, argv);
+    if (name == "late-save") return LateSave(argc, argv);
     std::fprintf(stderr, "playtest: no command '%s'\n%s", name.c_str(), CommandHelp().c_str());
     return 2;
 }
