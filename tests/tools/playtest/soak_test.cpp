@@ -1,5 +1,5 @@
-// What the long run calls growth: a count or the heap higher in the last hour than in the first, or
-// the picture away from where whole steps put it.
+// What the long run calls growth: a count higher in every hour of the second half than at its peak in
+// the first, the heap past its slack, or the picture away from where whole steps put it.
 #include <gtest/gtest.h>
 
 #include "driver/soak.h"
@@ -38,6 +38,19 @@ TEST(SoakGrowth, NamesWhatStandsHigherAtTheEndAndAPictureThatStrays) {
         test.change(hours.back());
         EXPECT_EQ(SoakGrowth(hours, options).size(), test.reports) << test.what;
     }
+}
+
+// A timer that happens to run when one late hour peaks is not growth; one more in every late hour is.
+TEST(SoakGrowth, ACountMustStandHigherInEveryHourOfTheSecondHalf) {
+    std::vector<SoakHour> hours;
+    for (int hour = 1; hour <= 24; ++hour) hours.push_back(Steady(hour));
+    hours[15].timers += 1;
+    hours[20].timers += 1;
+    EXPECT_TRUE(SoakGrowth(hours, SoakOptions{}).empty());
+    for (std::size_t i = 12; i < hours.size(); ++i) hours[i].listeners += i - 11;
+    const auto grew = SoakGrowth(hours, SoakOptions{});
+    ASSERT_EQ(grew.size(), 1u);
+    EXPECT_NE(grew[0].find("listeners"), std::string::npos) << grew[0];
 }
 
 TEST(SoakGrowth, ABackgroundThatStraysInAMiddleHourIsCaught) {

@@ -175,8 +175,10 @@ std::vector<SoakHour> Soak(Driver& game, const SoakOptions& options) {
 std::vector<std::string> SoakGrowth(const std::vector<SoakHour>& hours, const SoakOptions& options) {
     std::vector<std::string> grew;
     if (hours.size() < 2) return grew;
-    // The first half of the run sets the marks (pools fill to the busiest moment they meet); no hour
-    // of the second half may stand above them.
+    // The first half of the run sets the marks (pools fill to the busiest moment they meet). A count
+    // grows when even its quietest hour of the second half stands above them: an hour's peak catches
+    // whatever happened to be running then (a skill's timer, a flight's tweens), while what piles up
+    // for good stands higher in every later hour. The heap's busiest hour must stay within its slack.
     SoakHour first = hours.front();
     const std::size_t half = (hours.size() + 1) / 2;
     for (std::size_t i = 1; i < half; ++i) {
@@ -191,11 +193,11 @@ std::vector<std::string> SoakGrowth(const std::vector<SoakHour>& hours, const So
     SoakHour last = hours[half];
     for (std::size_t i = half + 1; i < hours.size(); ++i) {
         const SoakHour& late = hours[i];
-        last.nodes = std::max(last.nodes, late.nodes);
-        last.timers = std::max(last.timers, late.timers);
-        last.tweens = std::max(last.tweens, late.tweens);
-        last.routines = std::max(last.routines, late.routines);
-        last.listeners = std::max(last.listeners, late.listeners);
+        last.nodes = std::min(last.nodes, late.nodes);
+        last.timers = std::min(last.timers, late.timers);
+        last.tweens = std::min(last.tweens, late.tweens);
+        last.routines = std::min(last.routines, late.routines);
+        last.listeners = std::min(last.listeners, late.listeners);
         last.heapMegabytes = std::max(last.heapMegabytes, late.heapMegabytes);
     }
     last.nodesByName = hours.back().nodesByName;
