@@ -177,6 +177,7 @@ void TQ_GuideUI::PointAt(engine::Node& control, engine::Node* fingerParent) {
     _pointed = &control;
     _fingerOffset = {};
     if (fingerParent && Finger->Parent() != fingerParent) Finger->SetParent(fingerParent, true);
+    Finger->SetLocalAngle(0);
     Finger->SetPosition(Middle(control));
     ZToZero(*Finger);
     Finger->SetAsLastSibling();
@@ -448,10 +449,11 @@ void TQ_GuideUI::FinishGuideTask() {
     Finger->SetActive(true);
     _pointed = &button;
     _fingerOffset = {0, -kClaimFingerDrop, 0};
-    // The finger stays on this page, which draws above every other, and follows the button from
-    // here: under the button it would be drawn with the task bar, below the upgrade panel that the
-    // hand reaches over.
-    Finger->SetParent(&GetNode(), true);
+    // Under the button the finger is drawn with the task bar: below the upgrade panel and every
+    // popup. It is turned to reach down from the field above, which the bar covers, so the hand is
+    // not hidden under the panel.
+    Finger->SetParent(&button, true);
+    Finger->SetLocalAngle(kClaimFingerAngle);
     Finger->SetPosition(Middle(button) + _fingerOffset);
     ZToZero(*Finger);
     Finger->SetAsLastSibling();

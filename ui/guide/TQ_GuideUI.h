@@ -27,6 +27,7 @@ public:
     static constexpr float kCellDelay = 0.5f;  // s before a cell or a popup's button is lifted
     // World units below the claim button's middle: the ring on its lower half, the hand under it.
     static constexpr double kClaimFingerDrop = 0.4;
+    static constexpr double kClaimFingerAngle = 180;  // degrees: the claim pointer reaches down
     static constexpr double kAttackSpeedScroll = 800, kCritScroll = 470;  // px the list is scrolled
     static constexpr int kAttackRow = 0, kHpRow = 1, kCritRow = 3, kAttackSpeedRow = 5;
     static constexpr int kMineGuideCell = 31;
