@@ -53,6 +53,8 @@ public:
     static std::string ValueText(const std::string& key, const std::string& value);
 
     int SelectedIndex() const { return _index; }
+    // The cells, in talent order.
+    const std::vector<engine::Ref<TQ_TalentItem>>& Items() const { return _talentItems; }
 
     using ViewPage::Show;
     void Show() override;

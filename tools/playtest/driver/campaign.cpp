@@ -212,6 +212,12 @@ private:
                         last.sevenDayTasks);
         }
         std::printf("  advertisements watched: %d\n", player_.AdsWatched());
+        const Player::Uses& used = player_.Used();
+        std::printf(
+            "  talent levels %d, handbook sets enhanced %d, free gems taken on %d days, extra idle "
+            "offers %d, drills %d, bombs %d, better items swapped in %d\n",
+            used.talentLevels, used.setsEnhanced, used.freeGemDays, used.extraIdleOffers, used.drills,
+            used.bombs, used.slotSwaps);
         std::printf("  game time %s in %.1f s of wall time (%.0f times real time)\n",
                     Clock(player_.Played()).c_str(), wall_, wall_ > 0 ? player_.Played() / wall_ : 0.0);
     }

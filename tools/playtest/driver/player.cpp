@@ -23,9 +23,12 @@
 #include "framework/view/ViewPage.h"
 #include "game/mgr/TQ_Mgr.h"
 #include "game/mine/MineRules.h"
+#include "game/mine/TQ_MineCtr.h"
 #include "game/save/TQ_ConstInfo.h"
+#include "game/save/TQ_ItemInfos.h"
 #include "game/save/TQ_SaveInfo.h"
 #include "game/tables/ProgressRecords.h"
+#include "game/tables/TQ_ReadJsonMgr.h"
 #include "game/task/TQ_TaskCtr.h"
 #include "game/unlock/TQ_UnlockCtr.h"
 #include "game/upgrade/TQ_UpgradeCtr.h"
@@ -38,6 +41,8 @@
 #include "ui/equip/TQ_EquipItem.h"
 #include "ui/equip/TQ_EquipUI.h"
 #include "ui/guide/TQ_GuideUI.h"
+#include "ui/handbook/TQ_CollectionItem.h"
+#include "ui/handbook/TQ_CollectionUI.h"
 #include "ui/hero/TQ_HeroInfoUI.h"
 #include "ui/hero/TQ_InfoUI.h"
 #include "ui/hud/TQ_LevelUI.h"
@@ -52,11 +57,16 @@
 #include "ui/pet/TQ_PetUI.h"
 #include "ui/sevenday/TQ_DailyTask_7.h"
 #include "ui/sevenday/TQ_DailyTask_7_Item.h"
+#include "ui/shop/TQ_BuyItem.h"
+#include "ui/shop/TQ_ShopUI.h"
 #include "ui/skill/TQ_SkillInfoUI.h"
 #include "ui/skill/TQ_SkillItem.h"
 #include "ui/skill/TQ_SkillUI.h"
+#include "ui/slots/TQ_ItemSlots.h"
 #include "ui/summon/TQ_SummonResultUI.h"
 #include "ui/summon/TQ_SummonUI.h"
+#include "ui/talent/TQ_TalentItem.h"
+#include "ui/talent/TQ_TalentUI.h"
 #include "ui/territory/TQ_MineUI.h"
 #include "ui/territory/TQ_StudyItem.h"
 #include "ui/territory/TQ_StudyUI.h"
@@ -79,6 +89,18 @@ constexpr double kAdLimit = 12;          // s an advertisement card may stay up
 constexpr double kCrystalHold = 4;       // s the hero's level-up is held for
 constexpr int kCrystalHoard = 300;       // crystals beyond what hero tasks are likely to ask
 constexpr double kLookAtPage = 5;        // s a page that nothing asks for stays open
+constexpr int kMostTalentsARound = 30;
+constexpr int kMostTaskRuns = 4;  // runs of one dungeon in a row while a task asks for it
+constexpr int kMostSetsARound = 30;
+constexpr int kMostSlotChangesARound = 6;
+constexpr int kMostBlastsARound = 6;
+constexpr int kOreWorth = 8;         // rock cells that one visible ore is worth to a drill or a bomb
+constexpr int kLeastBlastWorth = 8;  // a drill or a bomb is kept for a place worth at least this
+
+// Talents by what they do for the fight first; any other talent comes after these.
+constexpr std::array<std::string_view, 8> kTalentPreference{
+    "BaseAttackProp",      "AttackProp",       "AttackSpeedProp",  "HpProp",
+    "PartnerAtkSpeedProp", "CoinAdditionProp", "ExpendRewardProp", "SlimeExpAdditionProp"};
 
 template <class Page>
 Page* PageOf() {
@@ -108,6 +130,68 @@ void CollectActive(const engine::Node& root, const std::array<std::string_view, 
 
 bool Affords(const std::string& balance, const std::string& cost) {
     return !cost.empty() && cost != "0" && Lumo::GameTool::IsOrReduceStrings(balance, cost);
+}
+
+int TalentRank(std::string_view key) {
+    const auto at = std::find(kTalentPreference.begin(), kTalentPreference.end(), key);
+    return int(at - kTalentPreference.begin());
+}
+
+// The cell's frame shows the quality and its number the level: rarer first, then higher.
+template <class Record>
+std::pair<int, int> Worth(const Record& record) {
+    return {TQ_ItemSlots::QualityOf(record.ID), record.Level};
+}
+
+// Which owned record goes into which slot: an empty one, or the slot of the weakest record when the
+// best one outside the slots is worth more. Slot -1 stands for the first empty slot.
+struct SlotChange {
+    const engine::Node* cell = nullptr;
+    int slot = -1;
+};
+
+template <class Item>
+std::optional<SlotChange> BetterForSlots(const std::vector<engine::Ref<Item>>& cells,
+                                         const std::vector<int>& slots) {
+    const Item* best = nullptr;
+    for (const auto& cell : cells) {
+        if (!cell || !cell->Info || !cell->IsOwned()) continue;
+        if (TQ_ItemSlots::SlotOf(slots, cell->Info->Index) >= 0) continue;
+        if (!best || Worth(*best->Info) < Worth(*cell->Info)) best = cell.Get();
+    }
+    if (!best) return std::nullopt;
+    if (TQ_ItemSlots::AnyEmpty(slots)) return SlotChange{&best->GetNode(), -1};
+    int weakest = -1;
+    std::pair<int, int> weakestWorth;
+    for (int slot = 0; slot < int(slots.size()); ++slot) {
+        for (const auto& cell : cells) {
+            if (!cell || !cell->Info || cell->Info->Index != slots[slot]) continue;
+            if (weakest < 0 || Worth(*cell->Info) < weakestWorth) {
+                weakest = slot;
+                weakestWorth = Worth(*cell->Info);
+            }
+        }
+    }
+    if (weakest < 0 || !(weakestWorth < Worth(*best->Info))) return std::nullopt;
+    return SlotChange{&best->GetNode(), weakest};
+}
+
+// A rock cell whose ore icon shows through no fog.
+bool ShowsOre(const TQ_MineGrid& grid, int x, int y) {
+    const TQ_ReadJsonMgr& tables = engine::Single<TQ_ReadJsonMgr>();
+    const auto cell = tables.mineMoldItemConfigDatas.find(mine::At(grid, x, y));
+    return cell != tables.mineMoldItemConfigDatas.end() &&
+           tables.mineOreConfigDatas.count(cell->second.oreType) && !mine::HasFog(grid, x, y);
+}
+
+// What breaking these cells is worth: each rock counts, each ore in sight counts much more.
+int BlastWorth(const TQ_MineGrid& grid, const std::vector<mine::Cell>& cells) {
+    int worth = 0;
+    for (const mine::Cell& cell : cells) {
+        if (!mine::IsSolid(mine::At(grid, cell.x, cell.y))) continue;
+        worth += 1 + (ShowsOre(grid, cell.x, cell.y) ? kOreWorth : 0);
+    }
+    return worth;
 }
 
 }  // namespace
@@ -257,6 +341,15 @@ bool Player::FollowFinger() {
     TQ_GuideUI* guide = PageOf<TQ_GuideUI>();
     if (!guide) return false;
     engine::Node* pointed = guide->PointedControl();
+    // An explanation over the dim with no finger goes on at a press anywhere.
+    if (!pointed && guide->DimShown() && guide->ExplanationShown() && !guide->FingerShown()) {
+        const auto middle = game_.ScreenCentre(guide->GetNode());
+        if (!middle) return false;
+        game_.TapScreen(*middle);
+        played_ += 2.0 / 30;
+        Wait(kThink);
+        return true;
+    }
     if (!pointed) return false;
     if (Tap(pointed)) return true;
     const auto at = game_.ScreenCentre(*pointed);
@@ -355,10 +448,18 @@ bool Player::CatchBonusBox() {
     return true;
 }
 
+// The richer offer is taken first, for an advertisement, while the idle offer still offers it; then
+// the idle reward itself.
 bool Player::ClaimIdleReward() {
     TQ_UpgradeUI* panel = PageOf<TQ_UpgradeUI>();
     if (!panel || !panel->PlacementBtn || TQ_Mgr::OccludedMainWindowCount() > 0) return false;
     if (!Tap(NodeOf(panel->PlacementBtn))) return false;
+    TQ_PlacementUI* idle = PageOf<TQ_PlacementUI>();
+    if (idle && idle->IsShown() && idle->AdBtn && idle->AdBtn->IsInteractable() &&
+        TapName("TQ_PlacementUI>AdBtn", 0.6)) {
+        const int ads = adsWatched_;
+        if (TapName("TQ_ExtraAwardUI>AdBtn", 0.6) && adsWatched_ != ads) ++uses_.extraIdleOffers;
+    }
     DismissPopup();
     return true;
 }
@@ -402,15 +503,18 @@ bool Player::WorkOnTask() {
 
 // A look through every open page, in the order a player who has just come back would take.
 void Player::Round() {
-    const std::array<void (Player::*)(), 12> visits{
-        &Player::Summon,        &Player::GrowHero,    &Player::GrowEquipment, &Player::GrowSkills,
-        &Player::GrowPets,      &Player::RunDungeons, &Player::Territory,     &Player::DailyTasks,
-        &Player::SevenDayTasks, &Player::SignIn,      &Player::Blessings,     &Player::CloseTabs};
+    const std::array<void (Player::*)(), 15> visits{
+        &Player::Summon,    &Player::GrowHero,   &Player::GrowEquipment, &Player::GrowSkills,
+        &Player::Talents,   &Player::GrowPets,   &Player::Handbook,      &Player::RunDungeons,
+        &Player::Territory, &Player::DailyTasks, &Player::SevenDayTasks, &Player::SignIn,
+        &Player::Blessings, &Player::Shop,       &Player::CloseTabs};
     for (auto visit : visits) {
         if (failure_) return;
         (this->*visit)();
         CloseTabs();
         DismissPopup();
+        // A task done on the way is claimed at once, as the bar lights up, not after the round.
+        ClaimMainTask();
         if (TQ_GuideUI* guide = PageOf<TQ_GuideUI>(); guide && guide->DimShown()) return;
     }
     ClaimIdleReward();
@@ -502,13 +606,18 @@ void Player::GrowEquipment() {
         if (!page) continue;
         Tap(NodeOf(page->EnhanceAllBtn));
         DismissPopup();
-        // The rarest owned item of the kind is worn.
-        const auto& cells = page->Items();
-        for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
-            if (!*cell || !(*cell)->IsOwned()) continue;
-            if (Reveal((*cell)->GetNode()) && Tap(&(*cell)->GetNode())) Tap(NodeOf(page->EquipBtn));
-            break;
+        // The owned item that gives the most when worn is put on, in place of what is worn now; of
+        // equals the rarer, later cell.
+        const TQ_EquipItem* best = nullptr;
+        for (const auto& cell : page->Items()) {
+            if (!cell || !cell->IsOwned()) continue;
+            if (!best ||
+                Lumo::GameTool::IsOrReduceStrings(cell->Info().TakeAttribute, best->Info().TakeAttribute))
+                best = cell.Get();
         }
+        if (best && Reveal(best->GetNode()) && Tap(&best->GetNode()) && page->EquipBtn &&
+            page->EquipBtn->IsInteractable())
+            Tap(NodeOf(page->EquipBtn));
         TapName("TQ_EquipUI>CloseBtn");
         CloseTabs();
         if (!TabOpen("Hero", "HeroClose")) return;
@@ -523,17 +632,44 @@ void Player::GrowSkills() {
     if (!page) return;
     Tap(NodeOf(page->EnhanceAllBtn));
     DismissPopup();
-    const auto& cells = page->Items();
-    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
-        const std::vector<int>& slots = Save().SkillIndex;
-        if (std::find(slots.begin(), slots.end(), -1) == slots.end()) break;
-        if (!*cell || !(*cell)->IsOwned()) continue;
-        const int index = int(cells.rend() - cell) - 1;
-        if (std::find(slots.begin(), slots.end(), index) != slots.end()) continue;
-        if (!Reveal((*cell)->GetNode()) || !Tap(&(*cell)->GetNode())) continue;
-        if (auto* detail = PageOf<TQ_SkillInfoUI>()) Tap(NodeOf(detail->EquipBtn));
+    // Empty slots fill with the best skills owned; then a better one takes the weakest one's slot.
+    for (int change = 0; change < kMostSlotChangesARound; ++change) {
+        const std::vector<int> before = Save().SkillIndex;
+        const std::optional<SlotChange> better = BetterForSlots(page->Items(), before);
+        if (!better || !Reveal(*better->cell) || !Tap(better->cell)) break;
+        auto* detail = PageOf<TQ_SkillInfoUI>();
+        if (!detail || !Tap(NodeOf(detail->EquipBtn))) break;
+        if (better->slot >= 0 && better->slot < int(page->ReplaceSkills.size()))
+            Tap(NodeOf(page->ReplaceSkills[better->slot]));
         CloseTabs();
+        if (Save().SkillIndex == before) break;
+        if (better->slot >= 0) ++uses_.slotSwaps;
         if (!TabOpen("Hero", "HeroClose") || !Tap(NodeOf(hero->Skill))) return;
+    }
+}
+
+// Hero points go, one level at a time, to the open talent that helps the fight most; the tree's
+// locks make the player finish a parent before its children.
+void Player::Talents() {
+    if (!Open(TQ_ConstInfo::WeaponPos) || Save().HeroSp <= 0 || !TabOpen("Hero", "HeroClose")) return;
+    TQ_HeroUI* hero = PageOf<TQ_HeroUI>();
+    if (!hero || !Tap(NodeOf(hero->Talent), 0.6)) return;
+    TQ_TalentUI* page = PageOf<TQ_TalentUI>();
+    if (!page || !page->IsShown()) return;
+    for (int buy = 0; buy < kMostTalentsARound; ++buy) {
+        const std::vector<TQ_TalentInfo>& talents = Save().TalentInfos;
+        int pick = -1;
+        for (int index = 0; index < int(talents.size()) && index < int(page->Items().size()); ++index) {
+            const TQ_TalentInfo& talent = talents[index];
+            if (page->IsLocked(talent) || TQ_TalentUI::IsMax(talent) || talent.Cost > Save().HeroSp) continue;
+            if (pick < 0 || TalentRank(talent.AttrKey) < TalentRank(talents[pick].AttrKey)) pick = index;
+        }
+        if (pick < 0) break;
+        const TQ_TalentItem* cell = page->Items()[pick].Get();
+        if (!cell || !Reveal(*NodeOf(cell->Btn)) || !Tap(NodeOf(cell->Btn), 0.2)) break;
+        const int points = Save().HeroSp;
+        if (!Tap(NodeOf(page->IntensifyBtn), 0.2) || Save().HeroSp == points) break;
+        ++uses_.talentLevels;
     }
 }
 
@@ -543,53 +679,113 @@ void Player::GrowPets() {
     if (!page) return;
     Tap(NodeOf(page->EnhanceAllBtn));
     DismissPopup();
-    const auto& cells = page->Items();
-    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
-        const std::vector<int>& slots = Save().PetIndex;
-        if (std::find(slots.begin(), slots.end(), -1) == slots.end()) break;
-        if (!*cell || !(*cell)->IsOwned()) continue;
-        const int index = (*cell)->GetIndex();
-        if (std::find(slots.begin(), slots.end(), index) != slots.end()) continue;
-        if (!Reveal((*cell)->GetNode()) || !Tap(&(*cell)->GetNode())) continue;
-        if (auto* detail = PageOf<TQ_PetInfoUI>()) Tap(NodeOf(detail->EquipBtn));
+    for (int change = 0; change < kMostSlotChangesARound; ++change) {
+        const std::vector<int> before = Save().PetIndex;
+        const std::optional<SlotChange> better = BetterForSlots(page->Items(), before);
+        if (!better || !Reveal(*better->cell) || !Tap(better->cell)) break;
+        auto* detail = PageOf<TQ_PetInfoUI>();
+        if (!detail || !Tap(NodeOf(detail->EquipBtn))) break;
+        if (better->slot >= 0 && better->slot < int(page->ReplacePets.size()))
+            Tap(NodeOf(page->ReplacePets[better->slot]));
         CloseTabs();
+        if (Save().PetIndex == before) break;
+        if (better->slot >= 0) ++uses_.slotSwaps;
         if (!TabOpen("Pet", "PetClose")) return;
     }
+}
+
+// The handbook's dot says a set can be enhanced: every such set of every tab is, for free.
+void Player::Handbook() {
+    TQ_UpgradeUI* panel = PageOf<TQ_UpgradeUI>();
+    if (!panel || !panel->RedCollection || !panel->RedCollection->ActiveInHierarchy() ||
+        !Tap(NodeOf(panel->Collection), 0.6))
+        return;
+    TQ_CollectionUI* page = PageOf<TQ_CollectionUI>();
+    if (!page || !page->IsShown()) return;
+    int enhanced = 0;
+    for (std::size_t tab = 0; tab < page->Btns.size() && tab < TQ_CollectionUI::kGroups.size(); ++tab) {
+        if (!Tap(NodeOf(page->Btns[tab]), 0.3)) continue;
+        bool more = true;
+        while (more && enhanced < kMostSetsARound) {
+            more = false;
+            for (const auto& row : page->Rows(TQ_CollectionUI::kGroups[tab])) {
+                if (!row || !row->IntensifyBtn || !row->IntensifyBtn->GetNode().ActiveInHierarchy() ||
+                    !row->IntensifyBtn->IsInteractable())
+                    continue;
+                if (Reveal(row->IntensifyBtn->GetNode()) && Tap(NodeOf(row->IntensifyBtn), 0.3)) {
+                    ++enhanced;
+                    ++uses_.setsEnhanced;
+                    more = true;
+                }
+                break;
+            }
+        }
+    }
+}
+
+// Today's free gems, and the free bundle once more for an advertisement.
+void Player::Shop() {
+    TQ_UpgradeUI* panel = PageOf<TQ_UpgradeUI>();
+    if (!panel || !panel->ShopBtn || !Save().IsFreeGem || !Tap(NodeOf(panel->ShopBtn), 0.6)) return;
+    TQ_ShopUI* page = PageOf<TQ_ShopUI>();
+    if (!page || !page->IsShown() || !page->FreeBtn) return;
+    const engine::Node& free = page->FreeBtn->GetNode();
+    if (!Reveal(free) || !Tap(&free, 1)) return;
+    if (!Save().IsFreeGem) ++uses_.freeGemDays;
+    if (auto* bundle = free.GetInParent<TQ_BuyItem>();
+        bundle && bundle->AdBtn && Reveal(bundle->AdBtn->GetNode()))
+        Tap(NodeOf(bundle->AdBtn), 1);
 }
 
 // Each dungeon with a key or an advertisement entry left is run once a round, at the difficulty its
 // popup offers.
 void Player::RunDungeons() {
-    static constexpr std::array<std::string_view, 4> kDungeonKeys{
-        TQ_ConstInfo::DungeonBoss, TQ_ConstInfo::DungeonCoin, TQ_ConstInfo::DungeonVillage,
-        TQ_ConstInfo::DungeonLampCaseB};
     if (!Open(TQ_ConstInfo::DungeonIcon)) return;
     // A run counts no kills: a kill task is fought out on the level first.
     const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
     if (task && task->typeId == TQ_TaskCtr::kill_enemy_count) return;
-    for (int dungeon = 0; dungeon < 4; ++dungeon) {
-        if (!TabOpen("Other", "OtherClose")) return;
-        TQ_OtherUI* page = PageOf<TQ_OtherUI>();
-        if (!page || dungeon >= int(page->EntrancesBtns.size())) return;
-        if (!Open(kDungeonKeys[dungeon])) continue;
-        if (Save().KeyCount[dungeon] <= 0 && Save().AdCount[dungeon] <= 0) continue;
-        TapName("OpenClose");  // a popup left open shows the dungeon of its own
-        if (!Tap(NodeOf(page->EntrancesBtns[dungeon]), 0.6)) continue;
-        // The enter button is greyed out when neither a key nor an advertisement entry is left.
-        if (!Tap(NodeOf(page->EntrancesBtn), 0.5)) {
+    static constexpr std::array<std::string_view, 3> kTaskNames{"boss", "gold", "village"};
+    for (int dungeon = 0; dungeon < 4 && !failure_; ++dungeon) {
+        // A task that asks for a deeper difficulty of this dungeon has it run again while entries last.
+        for (int run = 0; run < kMostTaskRuns && RunDungeon(dungeon); ++run) {
             CloseTabs();
-            continue;
+            ClaimMainTask();
+            const TaskConfigData* asks = TQ_TaskCtr::CurrentTask();
+            if (!asks || asks->typeId != TQ_TaskCtr::challenge_copy_chapter ||
+                dungeon >= int(kTaskNames.size()) || asks->argument_6 != kTaskNames[dungeon])
+                break;
         }
-        double waited = 0;
-        TQ_LevelCtr& level = TQ_Mgr::Instance().LevelCtr();
-        while ((level.IsDungeon() || game_.Find("RewardYesBtn") || game_.Find("Reward2YesBtn")) &&
-               waited < kDungeonLimit && !failure_) {
-            if (!DismissPopup() && !WatchAdvertisement()) Wait(0.5);
-            waited += 0.5;
-        }
-        if (level.IsDungeon())
-            failure_ = fmt::format("dungeon {} did not end in {:.0f} s", dungeon, kDungeonLimit);
     }
+}
+
+bool Player::RunDungeon(int dungeon) {
+    static constexpr std::array<std::string_view, 4> kDungeonKeys{
+        TQ_ConstInfo::DungeonBoss, TQ_ConstInfo::DungeonCoin, TQ_ConstInfo::DungeonVillage,
+        TQ_ConstInfo::DungeonLampCaseB};
+    if (!TabOpen("Other", "OtherClose")) return false;
+    TQ_OtherUI* page = PageOf<TQ_OtherUI>();
+    if (!page || dungeon >= int(page->EntrancesBtns.size())) return false;
+    if (!Open(kDungeonKeys[dungeon])) return false;
+    if (Save().KeyCount[dungeon] <= 0 && Save().AdCount[dungeon] <= 0) return false;
+    TapName("OpenClose");  // a popup left open shows the dungeon of its own
+    if (!Tap(NodeOf(page->EntrancesBtns[dungeon]), 0.6)) return false;
+    // The enter button is greyed out when neither a key nor an advertisement entry is left.
+    if (!Tap(NodeOf(page->EntrancesBtn), 0.5)) {
+        CloseTabs();
+        return false;
+    }
+    double waited = 0;
+    TQ_LevelCtr& level = TQ_Mgr::Instance().LevelCtr();
+    while ((level.IsDungeon() || game_.Find("RewardYesBtn") || game_.Find("Reward2YesBtn")) &&
+           waited < kDungeonLimit && !failure_) {
+        if (!DismissPopup() && !WatchAdvertisement()) Wait(0.5);
+        waited += 0.5;
+    }
+    if (level.IsDungeon()) {
+        failure_ = fmt::format("dungeon {} did not end in {:.0f} s", dungeon, kDungeonLimit);
+        return false;
+    }
+    return true;
 }
 
 void Player::Territory() {
@@ -606,6 +802,10 @@ void Player::Dig() {
     if (!territory || !Tap(NodeOf(territory->mineBtn), 0.6)) return;
     TQ_MineUI* mine = PageOf<TQ_MineUI>();
     if (!mine) return;
+    for (int blast = 0; blast < kMostBlastsARound && Blast(); ++blast) {
+    }
+    // The chosen tool's frame shows on the page; hoes dig only once the hoe is chosen again.
+    if (TQ_MineCtr::Instance().mineType != MineType::Hoe && !Tap(NodeOf(mine->hoeBtn), 0.2)) return;
     for (int dig = 0; dig < kMostDigsARound && Save().HoeCount > 0; ++dig) {
         bool dug = false;
         for (int y = 0; y < mine::kBottomRow && !dug; ++y) {
@@ -620,16 +820,62 @@ void Player::Dig() {
                 if (index >= mine->GridMine.size() || !mine->GridMine[index]) continue;
                 const int hoes = Save().HoeCount;
                 const auto at = game_.ScreenCentre(mine->GridMine[index]->GetNode());
-                if (!at) continue;
-                game_.TapScreen(*at);
-                played_ += 2.0 / 30;
-                Wait(0.6);
-                DismissPopup();
-                dug = Save().HoeCount != hoes;
+                dug = at && DigCell(*at) && Save().HoeCount != hoes;
             }
         }
         if (!dug) break;
     }
+}
+
+bool Player::DigCell(engine::Vec2 screen) {
+    game_.TapScreen(screen);
+    played_ += 2.0 / 30;
+    Wait(0.6);
+    DismissPopup();
+    return true;
+}
+
+// Of the tools owned, the one whose best place is worth more: a drill breaks a column from the top
+// down to row 6 and row 6 beside it, a bomb a diamond of 13 cells.
+bool Player::Blast() {
+    TQ_MineUI* mine = PageOf<TQ_MineUI>();
+    if (!mine || (Save().DrillCount <= 0 && Save().BombCount <= 0)) return false;
+    // A lesson digs with the hoe: the tools wait until it is over.
+    if (TQ_GuideUI* guide = PageOf<TQ_GuideUI>(); guide && (guide->DimShown() || guide->PointedControl()))
+        return false;
+    const TQ_MineGrid& grid = Save().MinePos;
+    int bestWorth = kLeastBlastWorth - 1;
+    std::optional<mine::Cell> target;
+    const engine::Ref<engine::Button>* tool = nullptr;
+    if (Save().DrillCount > 0)
+        for (int x = 0; x < mine::kColumns; ++x)
+            if (const int worth = BlastWorth(grid, mine::DrillCells(x)); worth > bestWorth) {
+                bestWorth = worth;
+                target = mine::Cell{x, 0};
+                tool = &mine->drillBtn;
+            }
+    if (Save().BombCount > 0)
+        for (int y = 0; y < mine::kBottomRow; ++y)
+            for (int x = 0; x < mine::kColumns; ++x)
+                if (const int worth = BlastWorth(grid, mine::BombCells(x, y)); worth > bestWorth) {
+                    bestWorth = worth;
+                    target = mine::Cell{x, y};
+                    tool = &mine->bombBtn;
+                }
+    if (!target || !Tap(NodeOf(*tool), 0.2)) return false;
+    const std::size_t index = std::size_t(target->y * mine::kColumns + target->x);
+    if (index >= mine->GridMine.size() || !mine->GridMine[index]) return false;
+    const auto at = game_.ScreenCentre(mine->GridMine[index]->GetNode());
+    const int tools = Save().DrillCount + Save().BombCount;
+    const int drills = Save().DrillCount;
+    if (!at || !DigCell(*at)) return false;
+    // A row that comes up runs its slide before the next dig is taken; the hoe is taken up again, as
+    // the next lesson may ask for it.
+    Wait(1);
+    Tap(NodeOf(mine->hoeBtn), 0.2);
+    if (Save().DrillCount + Save().BombCount == tools) return false;
+    ++(Save().DrillCount != drills ? uses_.drills : uses_.bombs);
+    return true;
 }
 
 void Player::Research() {

@@ -1,7 +1,9 @@
 #pragma once
 // A player who only taps. It follows the tutorial's finger, claims what is due, spends gold on the
-// upgrade rows and gems on summons, grows and equips what the summons give, runs dungeons with its
-// keys, digs the mine, researches, watches every advertisement it is offered and buys nothing. Each
+// upgrade rows, gems on summons and hero points on talents, grows what the summons give and swaps a
+// better item into a filled slot, enhances the handbook's sets, runs dungeons with its keys, digs the
+// mine with hoes and spends its drills and bombs where they break the most ore, researches, takes the
+// shop's free gems each day, watches every advertisement it is offered and buys nothing. Each
 // action is a tap, hold or wheel through the driver's hit-testing; the game's objects are read only
 // to know what the screen shows and where a control is.
 //
@@ -10,7 +12,9 @@
 //     if (player.Failure()) ...      // a console error, or a screen with no way out
 #include <optional>
 #include <string>
+
 #include <string_view>
+#include "engine/core/math.h"
 
 namespace engine {
 class Node;
@@ -33,6 +37,17 @@ public:
     const std::optional<std::string>& Failure() const { return failure_; }
     // Rewarded advertisements watched to their end.
     int AdsWatched() const { return adsWatched_; }
+    // How often the player used what the game offers beyond the tutorial's road.
+    struct Uses {
+        int talentLevels = 0;
+        int setsEnhanced = 0;
+        int freeGemDays = 0;
+        int extraIdleOffers = 0;
+        int drills = 0;
+        int bombs = 0;
+        int slotSwaps = 0;  // a better item in place of a worn one
+    };
+    const Uses& Used() const { return uses_; }
     // A restart made new pages: forget the rounds' timing so that the new day starts with a round.
     void Rejoin();
 
@@ -59,9 +74,18 @@ private:
     void GrowEquipment();
     void GrowSkills();
     void GrowPets();
+    void Talents();
+    void Handbook();
+    void Shop();
     void RunDungeons();
+    // One run of a dungeon, through its entrance; false when it could not be entered.
+    bool RunDungeon(int dungeon);
     void Territory();
     void Dig();
+    // A drill or a bomb where it breaks the most ore in sight; false when there is none or no place
+    // worth it.
+    bool Blast();
+    bool DigCell(engine::Vec2 screen);
     void Research();
     void DailyTasks();
     void SevenDayTasks();
@@ -89,6 +113,7 @@ private:
     double coveredSince_ = 0;
     std::optional<std::string> failure_;
     int adsWatched_ = 0;
+    Uses uses_;
     double farmSince_ = -1;
     double nextBuy_ = 0;
     double nextTaskVisit_ = 0;
