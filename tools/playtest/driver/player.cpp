@@ -475,7 +475,10 @@ void Player::Think() {
     // The tutorial holds the player on its finger while its dim shows.
     if (TQ_GuideUI* guide = PageOf<TQ_GuideUI>(); guide && guide->DimShown()) return;
     if (TQ_Mgr::Instance().LevelCtr().IsDungeon()) return;
-    if (played_ >= nextRound_ && TQ_Mgr::OccludedMainWindowCount() == 0) {
+    // A kill task is watched out on the battle screen; the pages wait for the next task.
+    const TaskConfigData* task = TQ_TaskCtr::CurrentTask();
+    const bool killing = task && task->typeId == TQ_TaskCtr::kill_enemy_count;
+    if (played_ >= nextRound_ && !killing && TQ_Mgr::OccludedMainWindowCount() == 0) {
         Round();
         nextRound_ = played_ + kRoundEvery;
         return;
