@@ -119,16 +119,18 @@ void Assets::LoadAtlasPage(const std::string& jsonPath) {
     TextureId texture = 0;
     if (graphics_) {
         // Decoded when first drawn: the maps and dungeons not on the screen take no memory.
+        // Several pages wanted by one frame decode side by side, each on a thread of its own.
         texture = graphics_->CreateTextureOnUse(
-            size->width, size->height, [this, imagePath]() -> std::vector<std::uint8_t> {
+            size->width, size->height, [this, imagePath, size = *size]() -> TextureRows {
                 std::string error;
-                auto pixels = ReadBytes(imagePath);
-                auto image = pixels ? DecodePng(*pixels, error) : std::nullopt;
-                if (!image) {
-                    LogError(fmt::format("Atlas {}: {}", imagePath, pixels ? error : "is missing"));
-                    return {};
-                }
-                return std::move(image->pixels);
+                auto bytes = ReadBytes(imagePath);
+                if (!bytes) return TextureRows::Failed(fmt::format("Atlas {}: is missing", imagePath));
+                auto image = DecodePngRows(*bytes, error);
+                if (!image) return TextureRows::Failed(fmt::format("Atlas {}: {}", imagePath, error));
+                if (image->width != size.width || image->height != size.height)
+                    return TextureRows::Failed(
+                        fmt::format("Atlas {}: is not the size its header gives", imagePath));
+                return std::move(image->rows);
             });
         textures_.push_back(texture);
     }

@@ -2,6 +2,9 @@
 // The drawing back end a world is handed: the SDL renderer in engine/sdl, or none at all.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -9,8 +12,25 @@
 
 namespace engine {
 
-// The pixels of a texture made on first use: RGBA8 rows top to bottom, empty when they cannot be had.
-using TexturePixels = std::function<std::vector<std::uint8_t>()>;
+// The pixels of a texture made on first use: RGBA8 rows top to bottom, `pitch` bytes apart (0: packed),
+// kept alive by `owner`, such as the decoded picture itself, so that they need not be copied out of
+// it. Without rows they cannot be had, and `error` may say why.
+struct TextureRows {
+    TextureRows() = default;
+    TextureRows(std::vector<std::uint8_t> packed);  // NOLINT: a packed buffer is the plain case
+    TextureRows(const std::uint8_t* rows, int pitch, std::shared_ptr<const void> owner)
+        : rows(rows), pitch(pitch), owner(std::move(owner)) {}
+    static TextureRows Failed(std::string error);
+
+    const std::uint8_t* rows = nullptr;
+    int pitch = 0;
+    std::shared_ptr<const void> owner;
+    std::string error;
+};
+
+// Asked for the pixels of a texture made on first use. It may run on a thread of its own, beside
+// others of its kind, and so must not touch the world.
+using TexturePixels = std::function<TextureRows()>;
 
 class GraphicsDevice {
 public:
@@ -20,10 +40,7 @@ public:
     // A texture whose pixels are asked for the first time a list draws from it, so that a picture
     // never shown costs neither the time to decode it nor the memory. A device that cannot wait
     // makes it at once.
-    virtual TextureId CreateTextureOnUse(int width, int height, TexturePixels pixels) {
-        const std::vector<std::uint8_t> rgba = pixels();
-        return CreateTexture(width, height, rgba.empty() ? nullptr : rgba.data());
-    }
+    virtual TextureId CreateTextureOnUse(int width, int height, TexturePixels pixels);
     // Lets a texture made on use give its pixels back until a list draws from it again: for a
     // picture shown once, such as the loading screen's.
     virtual void ReleaseUntilUsed(TextureId /*texture*/) {}

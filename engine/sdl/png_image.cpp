@@ -8,28 +8,36 @@
 
 namespace engine {
 
-std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<PngRows> DecodePngRows(std::span<const std::uint8_t> bytes, std::string& error) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
+    std::shared_ptr<SDL_Surface> picture(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
-    if (!loaded) {
+    if (!picture) {
         error = IMG_GetError();
         return std::nullopt;
     }
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) {
-        error = SDL_GetError();
-        return std::nullopt;
+    // Pages with alpha decode as RGBA already; anything else is converted once.
+    if (picture->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(picture.get())) {
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        if (!picture) {
+            error = SDL_GetError();
+            return std::nullopt;
+        }
     }
-    RgbaImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(rgba->w) * rgba->h * 4)};
-    std::size_t rowBytes = std::size_t(rgba->w) * 4;
-    SDL_LockSurface(rgba.get());
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(image.pixels.data() + row * rowBytes,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch, rowBytes);
+    const auto* rows = static_cast<const std::uint8_t*>(picture->pixels);
+    return PngRows{picture->w, picture->h, TextureRows(rows, picture->pitch, picture)};
+}
+
+std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes, std::string& error) {
+    auto decoded = DecodePngRows(bytes, error);
+    if (!decoded) return std::nullopt;
+    RgbaImage image{decoded->width, decoded->height,
+                    std::vector<std::uint8_t>(std::size_t(decoded->width) * decoded->height * 4)};
+    const std::size_t rowBytes = std::size_t(decoded->width) * 4;
+    for (int row = 0; row < decoded->height; ++row) {
+        std::memcpy(image.pixels.data() + row * rowBytes, decoded->rows.rows + row * decoded->rows.pitch,
+                    rowBytes);
     }
-    SDL_UnlockSurface(rgba.get());
     return image;
 }
 

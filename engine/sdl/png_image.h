@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/device.h"
+
 namespace engine {
 
 struct RgbaImage {
@@ -15,6 +17,13 @@ struct RgbaImage {
 
 // The decoded image, or nullopt with `error` set.
 std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes, std::string& error);
+// The same, with the rows left in the decoder's own picture: a texture can be made from them with no
+// copy of a large page. Safe on any thread.
+struct PngRows {
+    int width = 0, height = 0;
+    TextureRows rows;
+};
+std::optional<PngRows> DecodePngRows(std::span<const std::uint8_t> bytes, std::string& error);
 // Writes the image as a PNG file; false with `error` set when it cannot.
 bool WritePng(const RgbaImage& image, const std::string& file, std::string& error);
 

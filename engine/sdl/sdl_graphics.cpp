@@ -1,10 +1,12 @@
 #include "engine/sdl/sdl_graphics.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <future>
 
 #include "engine/core/console.h"
 #include "engine/sdl/driver_allocations.h"
@@ -25,8 +27,11 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer), frameFence_(renderer) {
     const DriverAllocations driver;
+    // Ready before any page decodes on a thread of its own: the first decode would otherwise set the
+    // decoder up, and two at once would race.
+    IMG_Init(IMG_INIT_PNG);
     const std::uint8_t white[kBytesPerPixel] = {255, 255, 255, 255};
     TextureId id = CreateTexture(1, 1, white);
     white_ = textures_[id];
@@ -39,7 +44,7 @@ SdlGraphics::~SdlGraphics() {
     if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* SdlGraphics::MakeTexture(int width, int height, const std::uint8_t* rgba) {
+SDL_Texture* SdlGraphics::MakeTexture(int width, int height, const std::uint8_t* rgba, int pitch) {
     const DriverAllocations driver;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -49,7 +54,7 @@ SDL_Texture* SdlGraphics::MakeTexture(int width, int height, const std::uint8_t*
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (rgba) SDL_UpdateTexture(texture, nullptr, rgba, width * kBytesPerPixel);
+    if (rgba) SDL_UpdateTexture(texture, nullptr, rgba, pitch > 0 ? pitch : width * kBytesPerPixel);
     return texture;
 }
 
@@ -100,12 +105,36 @@ SDL_Texture* SdlGraphics::Resolve(TextureId texture) {
     if (found != textures_.end()) return found->second;
     auto waiting = onUse_.find(texture);
     if (waiting == onUse_.end()) return white_;
-    const Waiting& made = waiting->second;
-    const std::vector<std::uint8_t> rgba = made.pixels ? made.pixels() : std::vector<std::uint8_t>{};
-    SDL_Texture* sdl = MakeTexture(made.width, made.height, rgba.empty() ? nullptr : rgba.data());
+    return Upload(texture, waiting->second.pixels ? waiting->second.pixels() : TextureRows{});
+}
+
+SDL_Texture* SdlGraphics::Upload(TextureId texture, const TextureRows& pixels) {
+    if (!pixels.error.empty()) LogError(pixels.error);
+    const Waiting& made = onUse_.at(texture);
+    SDL_Texture* sdl = MakeTexture(made.width, made.height, pixels.rows, pixels.pitch);
     if (!sdl) return white_;
     textures_[texture] = sdl;
     return sdl;
+}
+
+// The pictures that the list is the first to draw from are decoded side by side: a frame that opens a
+// screen waits for the largest of them rather than for all in turn. Each one's decoded pixels are let
+// go as soon as the driver has its copy.
+void SdlGraphics::MakeWaitingTextures(const DrawList& list) {
+    std::vector<TextureId> wanted;
+    for (const DrawBatch& batch : list.Batches()) {
+        const TextureId texture = batch.texture;
+        if (texture == 0 || textures_.contains(texture) || !onUse_.contains(texture)) continue;
+        if (std::find(wanted.begin(), wanted.end(), texture) == wanted.end()) wanted.push_back(texture);
+    }
+    if (wanted.size() < 2) return;
+    std::vector<std::future<TextureRows>> decoding;
+    for (TextureId texture : wanted) {
+        TexturePixels pixels = onUse_.at(texture).pixels;
+        decoding.push_back(std::async(
+            std::launch::async, [pixels = std::move(pixels)] { return pixels ? pixels() : TextureRows{}; }));
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) Upload(wanted[i], decoding[i].get());
 }
 
 void SdlGraphics::Clear(Color background) {
@@ -118,6 +147,7 @@ void SdlGraphics::Draw(const DrawList& list, Color background) {
     const DriverAllocations driver;
     Clear(background);
     lastDrawCalls_ = 0;
+    MakeWaitingTextures(list);
     DrawBatches(list);
 }
 
@@ -173,6 +203,7 @@ void SdlGraphics::DrawInto(TextureId target, const DrawList& list, Color clear) 
         return;
     }
     Clear(clear);
+    MakeWaitingTextures(list);
     DrawBatches(list);
     SDL_SetRenderTarget(renderer_, nullptr);
 }
@@ -180,6 +211,7 @@ void SdlGraphics::DrawInto(TextureId target, const DrawList& list, Color clear) 
 void SdlGraphics::Present() {
     const DriverAllocations driver;
     SDL_RenderPresent(renderer_);
+    frameFence_.Passed();
 }
 
 bool SdlGraphics::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/device.h"
+#include "engine/sdl/frame_fence.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -42,12 +43,15 @@ private:
         int width, height;
         TexturePixels pixels;
     };
-    SDL_Texture* MakeTexture(int width, int height, const std::uint8_t* rgba);
+    SDL_Texture* MakeTexture(int width, int height, const std::uint8_t* rgba, int pitch = 0);
     SDL_Texture* Resolve(TextureId texture);
+    SDL_Texture* Upload(TextureId texture, const TextureRows& pixels);
+    void MakeWaitingTextures(const DrawList& list);
     void Clear(Color background);
     void DrawBatches(const DrawList& list);
 
     SDL_Renderer* renderer_;
+    FrameFence frameFence_;
     SDL_Texture* white_ = nullptr;  // stands in for "no texture", so plain colour batches blend alike
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_map<TextureId, Waiting> onUse_;  // made on first use, and again after a release

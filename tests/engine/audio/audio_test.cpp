@@ -197,9 +197,39 @@ TEST_F(MixerTest, AShortClipEndsByItself) {
     EXPECT_FALSE(device_->IsPlaying(voice));
 }
 
+// The music is streamed from its file; played again while it plays, it still plays twice, and its
+// voices end and stay ended as an effect's do.
+TEST_F(MixerTest, AMusicLongEnoughToStreamPlaysAsAnyClipDoes) {
+    WriteFile(folder_ / "music.wav", WavBytes(15.0));
+    std::uint32_t music = Clip("music.wav");
+    ASSERT_NE(music, 0u);
+    EXPECT_EQ(Clip("music.wav"), music);
+
+    engine::VoiceId first = device_->Play(music, 0.5f, true);
+    engine::VoiceId second = device_->Play(music, 0.5f, true);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(device_->IsPlaying(first));
+    EXPECT_TRUE(device_->IsPlaying(second));
+    device_->SetVolume(first, 0);
+    EXPECT_TRUE(device_->IsPlaying(first)) << "at volume 0 it goes on";
+
+    device_->Stop(first);
+    EXPECT_FALSE(device_->IsPlaying(first));
+    EXPECT_TRUE(device_->IsPlaying(second));
+    engine::VoiceId third = device_->Play(music, 1, false);
+    EXPECT_TRUE(device_->IsPlaying(third));
+    EXPECT_FALSE(device_->IsPlaying(first)) << "a stopped voice stays ended";
+    device_->Stop(first);
+    EXPECT_TRUE(device_->IsPlaying(third));
+}
+
 TEST_F(MixerTest, UnreadableClipsAndUnknownHandlesPlayNothing) {
     WriteFile(folder_ / "noise.wav", "not a sound");
     EXPECT_EQ(Clip("noise.wav"), 0u);
+    WriteFile(folder_ / "long-noise.wav", std::string(2 << 20, 'x'));
+    EXPECT_EQ(Clip("long-noise.wav"), 0u);
     EXPECT_EQ(Clip("missing.wav"), 0u);
     EXPECT_EQ(device_->Play(0, 1, false), -1);
     EXPECT_EQ(device_->Play(99, 1, false), -1);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <tuple>
+#include <utility>
 
 #include "../text/font_fixture.h"
 #include "engine/core/rect_transform.h"
@@ -179,6 +182,57 @@ TEST_F(OffscreenRenderTest, ATextureMadeOnUseIsDecodedWhenDrawnAndAgainAfterARel
     const Pixel again = At(kWidth / 2, kHeight / 2);
     EXPECT_EQ(std::tie(again.r, again.g, again.b), std::tie(first.r, first.g, first.b));
     EXPECT_EQ(unusedDecodes, 0);
+}
+
+// Pictures first drawn in the same frame are decoded side by side, once each; rows handed over with a
+// wider stride than the picture, as a decoder leaves them, are drawn as packed ones.
+TEST_F(OffscreenRenderTest, PicturesFirstDrawnTogetherAreEachDecodedOnceAndDrawnRight) {
+    GraphicsDevice& device = window_->Graphics();
+    constexpr int kSide = 16, kPitch = (kSide + 5) * 4;
+    std::atomic<int> greenDecodes = 0, redDecodes = 0;
+    auto green = [&greenDecodes]() -> TextureRows {
+        ++greenDecodes;
+        std::vector<std::uint8_t> rgba(kSide * kSide * 4);
+        for (std::size_t i = 0; i < rgba.size(); i += 4)
+            rgba[i] = 30, rgba[i + 1] = 210, rgba[i + 2] = 60, rgba[i + 3] = 255;
+        return rgba;
+    };
+    auto red = [&redDecodes]() -> TextureRows {
+        ++redDecodes;
+        auto rows = std::make_shared<std::vector<std::uint8_t>>(std::size_t(kPitch) * kSide, 0);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                std::uint8_t* p = rows->data() + y * kPitch + x * 4;
+                p[0] = 220, p[1] = 40, p[2] = 30, p[3] = 255;
+            }
+        }
+        return TextureRows(rows->data(), kPitch, rows);
+    };
+    Sprite left, right;
+    left.texture = device.CreateTextureOnUse(kSide, kSide, green);
+    right.texture = device.CreateTextureOnUse(kSide, kSide, red);
+    for (Sprite* sprite : {&left, &right})
+        sprite->textureWidth = sprite->textureHeight = sprite->width = sprite->height = kSide;
+
+    Node& cameraNode = world_->CreateNode("Camera");
+    cameraNode.Add<Camera>();
+    cameraNode.SetPosition({0, 0, -10});
+    constexpr double kApart = 1.5;  // world units either side of the middle, 27 pixels here
+    for (auto [sprite, x] : {std::pair{&left, -kApart}, std::pair{&right, kApart}}) {
+        Node& square = world_->CreateNode("Square");
+        square.SetLocalScale(9);
+        square.SetPosition({x, 0, 0});
+        square.Add<SpriteRenderer>().sprite = sprite;
+    }
+    Render();
+    Render();
+    EXPECT_EQ(greenDecodes, 1);
+    EXPECT_EQ(redDecodes, 1);
+    const Pixel onLeft = At(kWidth / 2 - 27, kHeight / 2), onRight = At(kWidth / 2 + 27, kHeight / 2);
+    EXPECT_GT(onLeft.g, 180);
+    EXPECT_LT(onLeft.r, 80);
+    EXPECT_GT(onRight.r, 180);
+    EXPECT_LT(onRight.g, 80);
 }
 
 }  // namespace
