@@ -627,6 +627,24 @@ void Player::GrowEquipment() {
     }
 }
 
+// Fills the page's empty slots with the best items owned, then lets a better one take the weakest
+// one's slot through the page's replace row; `reopen` brings the page back after each change.
+template <class Detail, class Page, class Slots, class Replace, class Reopen>
+void Player::FillSlots(Page& page, Slots slots, const Replace& replace, Reopen reopen) {
+    for (int change = 0; change < kMostSlotChangesARound; ++change) {
+        const std::vector<int> before = slots();
+        const std::optional<SlotChange> better = BetterForSlots(page.Items(), before);
+        if (!better || !Reveal(*better->cell) || !Tap(better->cell)) break;
+        auto* detail = PageOf<Detail>();
+        if (!detail || !Tap(NodeOf(detail->EquipBtn))) break;
+        if (better->slot >= 0 && better->slot < int(replace.size())) Tap(NodeOf(replace[better->slot]));
+        CloseTabs();
+        if (slots() == before) break;
+        if (better->slot >= 0) ++uses_.slotSwaps;
+        if (!reopen()) return;
+    }
+}
+
 void Player::GrowSkills() {
     if (!Open(TQ_ConstInfo::SkillTab) || !TabOpen("Hero", "HeroClose")) return;
     TQ_HeroUI* hero = PageOf<TQ_HeroUI>();
@@ -636,19 +654,9 @@ void Player::GrowSkills() {
     Tap(NodeOf(page->EnhanceAllBtn));
     DismissPopup();
     // Empty slots fill with the best skills owned; then a better one takes the weakest one's slot.
-    for (int change = 0; change < kMostSlotChangesARound; ++change) {
-        const std::vector<int> before = Save().SkillIndex;
-        const std::optional<SlotChange> better = BetterForSlots(page->Items(), before);
-        if (!better || !Reveal(*better->cell) || !Tap(better->cell)) break;
-        auto* detail = PageOf<TQ_SkillInfoUI>();
-        if (!detail || !Tap(NodeOf(detail->EquipBtn))) break;
-        if (better->slot >= 0 && better->slot < int(page->ReplaceSkills.size()))
-            Tap(NodeOf(page->ReplaceSkills[better->slot]));
-        CloseTabs();
-        if (Save().SkillIndex == before) break;
-        if (better->slot >= 0) ++uses_.slotSwaps;
-        if (!TabOpen("Hero", "HeroClose") || !Tap(NodeOf(hero->Skill))) return;
-    }
+    FillSlots<TQ_SkillInfoUI>(
+        *page, [this] { return Save().SkillIndex; }, page->ReplaceSkills,
+        [this, hero] { return TabOpen("Hero", "HeroClose") && Tap(NodeOf(hero->Skill)); });
 }
 
 // Hero points go, one level at a time, to the open talent that helps the fight most; the tree's
@@ -682,19 +690,9 @@ void Player::GrowPets() {
     if (!page) return;
     Tap(NodeOf(page->EnhanceAllBtn));
     DismissPopup();
-    for (int change = 0; change < kMostSlotChangesARound; ++change) {
-        const std::vector<int> before = Save().PetIndex;
-        const std::optional<SlotChange> better = BetterForSlots(page->Items(), before);
-        if (!better || !Reveal(*better->cell) || !Tap(better->cell)) break;
-        auto* detail = PageOf<TQ_PetInfoUI>();
-        if (!detail || !Tap(NodeOf(detail->EquipBtn))) break;
-        if (better->slot >= 0 && better->slot < int(page->ReplacePets.size()))
-            Tap(NodeOf(page->ReplacePets[better->slot]));
-        CloseTabs();
-        if (Save().PetIndex == before) break;
-        if (better->slot >= 0) ++uses_.slotSwaps;
-        if (!TabOpen("Pet", "PetClose")) return;
-    }
+    FillSlots<TQ_PetInfoUI>(
+        *page, [this] { return Save().PetIndex; }, page->ReplacePets,
+        [this] { return TabOpen("Pet", "PetClose"); });
 }
 
 // The handbook's dot says a set can be enhanced: every such set of every tab is, for free.

@@ -12,8 +12,8 @@
 //     if (player.Failure()) ...      // a console error, or a screen with no way out
 #include <optional>
 #include <string>
-
 #include <string_view>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -74,6 +74,8 @@ private:
     void GrowEquipment();
     void GrowSkills();
     void GrowPets();
+    template <class Detail, class Page, class Slots, class Replace, class Reopen>
+    void FillSlots(Page& page, Slots slots, const Replace& replace, Reopen reopen);
     void Talents();
     void Handbook();
     void Shop();
