@@ -66,7 +66,10 @@ bool EveryFeatureOpen() {
 
 class Campaign {
 public:
-    explicit Campaign(const CampaignPlan& plan) : plan_(plan), game_({.seed = plan.seed}), player_(game_) {}
+    explicit Campaign(const CampaignPlan& plan) : plan_(plan), game_({.seed = plan.seed}), player_(game_) {
+        // Tasks, levels and features are seen as they change, also in the middle of a round.
+        player_.OnPlayed([this] { Look(); });
+    }
 
     int Run() {
         const auto wallStart = std::chrono::steady_clock::now();

@@ -215,6 +215,7 @@ void Player::Rejoin() {
 void Player::Wait(double seconds) {
     game_.Run(seconds);
     played_ += seconds;
+    if (watch_) watch_();
 }
 
 void Player::Play(double seconds) {

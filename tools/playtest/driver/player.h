@@ -10,6 +10,7 @@
 //     playtest::Player player(game);
 //     player.Play(3600);             // an hour of game time, one move after another
 //     if (player.Failure()) ...      // a console error, or a screen with no way out
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ public:
         int slotSwaps = 0;  // a better item in place of a worn one
     };
     const Uses& Used() const { return uses_; }
+    // Called whenever the player has let the game run, so that a watcher sees a task end, a level
+    // pass or a feature open when it happens rather than after a long round of the pages.
+    void OnPlayed(std::function<void()> watch) { watch_ = std::move(watch); }
     // A restart made new pages: forget the rounds' timing so that the new day starts with a round.
     void Rejoin();
 
@@ -116,6 +120,7 @@ private:
     std::optional<std::string> failure_;
     int adsWatched_ = 0;
     Uses uses_;
+    std::function<void()> watch_;
     double farmSince_ = -1;
     double nextBuy_ = 0;
     double nextTaskVisit_ = 0;
