@@ -76,11 +76,36 @@ Vec3 Node::LossyScale() const {
     return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
 }
 
+// Every placement is a move, a turn and a scale, so its bottom row is always 0 0 0 1: the products
+// below skip the terms that would only add zeros, which a general matrix product spends most of
+// its time on when a moving camera re-places a whole page each frame.
+namespace {
+
+Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale) {
+    Mat4 local = glm::mat4_cast(rotation);
+    local[0] *= scale.x;
+    local[1] *= scale.y;
+    local[2] *= scale.z;
+    local[3] = glm::dvec4(position, 1);
+    return local;
+}
+
+Mat4 AffineProduct(const Mat4& outer, const Mat4& inner) {
+    Mat4 product;
+    for (int column = 0; column < 3; ++column) {
+        product[column] =
+            outer[0] * inner[column][0] + outer[1] * inner[column][1] + outer[2] * inner[column][2];
+    }
+    product[3] = outer[0] * inner[3][0] + outer[1] * inner[3][1] + outer[2] * inner[3][2] + outer[3];
+    return product;
+}
+
+}  // namespace
+
 const Mat4& Node::LocalToWorld() const {
     if (worldDirty_) {
-        Mat4 local = glm::translate(Mat4(1), LocalPosition()) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1), localScale_);
-        localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+        const Mat4 local = Placement(LocalPosition(), localRotation_, localScale_);
+        localToWorld_ = parent_ ? AffineProduct(parent_->LocalToWorld(), local) : local;
         worldDirty_ = false;
     }
     return localToWorld_;

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 #include "engine/assets/assets.h"
 #include "engine/core/console.h"
 #include "engine/core/node.h"
@@ -18,6 +20,19 @@ namespace {
 
 constexpr double kWorldUnitsPerPixel = 1.0 / kPixelsPerUnit;
 constexpr double kPageUnitsPerPixel = 1.0;
+
+// A spark's placement: moved to where it flies, then turned about the view axis. Written out, as a
+// turn about any axis costs each of a frame's few thousand sparks several times as much; the third
+// column, which a flat sprite never reads, is left as it was.
+Mat4 SparkPlacement(const Mat4& spaceToWorld, Vec3 position, double degrees) {
+    Mat4 place = glm::translate(spaceToWorld, position);
+    const double angle = glm::radians(degrees);
+    const double c = std::cos(angle), s = std::sin(angle);
+    const glm::dvec4 x = place[0], y = place[1];
+    place[0] = x * c + y * s;
+    place[1] = x * -s + y * c;
+    return place;
+}
 
 }  // namespace
 
@@ -132,8 +147,7 @@ void ParticleEffect::Fill(DrawContext& context) {
             const Color tint = color * Lerp(emitter.startColor, emitter.endColor, lived);
             if (tint.a <= 0) continue;
             const double size = emitter.scale.first + (emitter.scale.second - emitter.scale.first) * lived;
-            const Mat4 place = glm::rotate(glm::translate(spaceToWorld, p.position), glm::radians(p.rotation),
-                                           Vec3(0, 0, 1));
+            const Mat4 place = SparkPlacement(spaceToWorld, p.position, p.rotation);
             context.AddSprite(*sprite, place, p.unitsPerPixel * size, tint, emitter.blend);
         }
     }

@@ -76,16 +76,18 @@ void ParticleSimulation::Advance(double seconds, const Mat4& effectToSpace, Rand
 }
 
 void ParticleSimulation::Age(EmitterState& state, double seconds) {
+    // One pass: the dead are dropped and the living moved on, in their order of birth.
     auto& particles = state.particles;
-    particles.erase(std::remove_if(particles.begin(), particles.end(),
-                                   [seconds](const Particle& p) { return p.age + seconds >= p.life; }),
-                    particles.end());
+    std::size_t kept = 0;
     for (Particle& p : particles) {
+        if (p.age + seconds >= p.life) continue;
         p.age += seconds;
         p.velocity += p.gravity * seconds;
         p.position += Vec3(p.velocity * seconds, 0);
         p.rotation += p.spin * seconds;
+        particles[kept++] = p;
     }
+    particles.resize(kept);
 }
 
 void ParticleSimulation::Emit(const EmitterData& emitter, EmitterState& state, const Path& path,

@@ -47,15 +47,14 @@ void DrawList::OpenBatch(TextureId texture, BlendMode blend, const std::optional
     sealed_ = false;
 }
 
-// Most of a frame is quads: one capacity check for each array, no loop over the indices.
+// Most of a frame is quads, a few thousand of them: appended one element at a time, since a
+// ranged insert costs several times as much for so few.
 void DrawList::AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
                        const Vertex (&corners)[4]) {
     OpenBatch(texture, blend, clip);
     const auto base = std::uint32_t(vertices_.size());
-    vertices_.insert(vertices_.end(), corners, corners + 4);
-    const std::uint32_t quad[6] = {base + kQuadIndices[0], base + kQuadIndices[1], base + kQuadIndices[2],
-                                   base + kQuadIndices[3], base + kQuadIndices[4], base + kQuadIndices[5]};
-    indices_.insert(indices_.end(), quad, quad + 6);
+    for (const Vertex& corner : corners) vertices_.push_back(corner);
+    for (std::uint32_t index : kQuadIndices) indices_.push_back(base + index);
     DrawBatch& batch = batches_.back();
     batch.indexCount += 6;
     Cover(batch, corners, 4);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/tween/tween_record.h"
@@ -290,7 +291,9 @@ void TweenRunner::Pool::Release() {
     for (std::uint32_t index : std::exchange(graveyard, {})) {
         TweenRecord& r = At(index);
         const std::uint32_t generation = r.generation;
-        r = TweenRecord{};
+        // Made afresh in place: cheaper than assigning a new record with all its callbacks.
+        std::destroy_at(&r);
+        std::construct_at(&r);
         r.index = index;
         r.generation = generation;
         free.push_back(index);

@@ -104,7 +104,7 @@ public:
         if constexpr (std::is_same_v<T, TQ_BigNumber> || std::is_same_v<T, std::string>) {
             Text(source);
         } else if constexpr (std::is_same_v<T, bool>) {
-            out_ += source ? "true" : "false";
+            out_ += source ? std::string_view("true") : std::string_view("false");
         } else if constexpr (std::is_enum_v<T>) {
             Number(static_cast<std::underlying_type_t<T>>(source));
         } else if constexpr (std::is_arithmetic_v<T>) {
@@ -115,13 +115,13 @@ public:
             Text(source.ToString());
         } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
             Open<T>();
-            out_ += ",\"$values\":[";
+            out_ += std::string_view(",\"$values\":[");
             bool first = true;
             for (const auto& element : source) {
                 if (!std::exchange(first, false)) out_ += ',';
                 Write(element);
             }
-            out_ += "]}";
+            out_ += std::string_view("]}");
         } else if constexpr (IsMap<T>::value) {
             Open<T>();
             for (const auto& [key, value] : source) {
@@ -140,9 +140,11 @@ public:
         } else {
             Open<T>();
             boost::mp11::mp_for_each<Members<T>>([&](auto member) {
-                out_ += ",\"";
-                out_ += member.name;
-                out_ += "\":";
+                // The key's text is known when compiling, so its length is not counted each time.
+                constexpr std::string_view name = decltype(member)::name;
+                out_ += std::string_view(",\"");
+                out_ += name;
+                out_ += std::string_view("\":");
                 Write(source.*member.pointer);
             });
             out_ += '}';
@@ -152,10 +154,16 @@ public:
     std::string Take() { return std::move(out_); }
 
 private:
+    // The opening of an object of type T, escaped once for all the records written.
     template <class T>
     void Open() {
-        out_ += "{\"$type\":";
-        Text(TypeName<T>());
+        static const std::string opening = [] {
+            Writer writer{engine::TimeSpan()};
+            writer.out_ += std::string_view("{\"$type\":");
+            writer.Text(TypeName<T>());
+            return writer.Take();
+        }();
+        out_ += opening;
     }
     // A JSON string, with quotes, backslashes and control characters escaped.
     void Text(std::string_view text);
@@ -165,7 +173,7 @@ private:
     void Number(Value number) {
         if constexpr (std::is_floating_point_v<Value>) {
             if (!std::isfinite(number)) {
-                out_ += "null";
+                out_ += std::string_view("null");
                 return;
             }
         }
