@@ -58,13 +58,9 @@ const DrawContext::Flat& DrawContext::ToScreen(const Mat4& localToWorld) {
     return cachedFlat_;
 }
 
-const std::uint8_t (&DrawContext::ColorBytes(Color color))[4] {
-    if (color.r != cachedColor_.r || color.g != cachedColor_.g || color.b != cachedColor_.b ||
-        color.a != cachedColor_.a) {
-        cachedColor_ = color;
-        std::memcpy(cachedBytes_, ToRgba(color).bytes, sizeof(cachedBytes_));
-    }
-    return cachedBytes_;
+void DrawContext::CacheColor(Color color) {
+    cachedColor_ = color;
+    std::memcpy(cachedBytes_, ToRgba(color).bytes, sizeof(cachedBytes_));
 }
 
 Vec2 DrawContext::ToScreen(Vec3 world) const {

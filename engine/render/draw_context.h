@@ -45,8 +45,15 @@ private:
     };
     // The graphic being filled usually adds many quads under one matrix: it is worked out once.
     const Flat& ToScreen(const Mat4& localToWorld);
-    // Its quads usually share one colour too.
-    const std::uint8_t (&ColorBytes(Color color))[4];
+    // Its quads usually share one colour too: that test is made where the quad is built.
+    const std::uint8_t (&ColorBytes(Color color))[4] {
+        if (color.r != cachedColor_.r || color.g != cachedColor_.g || color.b != cachedColor_.b ||
+            color.a != cachedColor_.a) {
+            CacheColor(color);
+        }
+        return cachedBytes_;
+    }
+    void CacheColor(Color color);
 
     DrawList* list_;
     Mat4 worldToScreen_;

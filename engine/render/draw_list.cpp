@@ -9,13 +9,25 @@ namespace {
 // Two triangles over corners given bottom-left, top-left, top-right, bottom-right.
 constexpr std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-void Cover(DrawBatch& batch, const Vertex* vertices, std::size_t count) {
+// The box is grown in locals and stored once: stores into the batch might alias the vertices, so
+// growing it in place would write it back after every vertex.
+inline void Cover(DrawBatch& batch, const Vertex* vertices, std::size_t count) {
+    float left = batch.left, right = batch.right, top = batch.top, bottom = batch.bottom;
     for (std::size_t i = 0; i < count; ++i) {
-        batch.left = std::min(batch.left, vertices[i].x);
-        batch.right = std::max(batch.right, vertices[i].x);
-        batch.top = std::min(batch.top, vertices[i].y);
-        batch.bottom = std::max(batch.bottom, vertices[i].y);
+        left = std::min(left, vertices[i].x);
+        right = std::max(right, vertices[i].x);
+        top = std::min(top, vertices[i].y);
+        bottom = std::max(bottom, vertices[i].y);
     }
+    batch.left = left;
+    batch.right = right;
+    batch.top = top;
+    batch.bottom = bottom;
+}
+
+inline bool Takes(const DrawBatch& batch, TextureId texture, BlendMode blend,
+                  const std::optional<ClipRect>& clip) {
+    return batch.texture == texture && batch.blend == blend && batch.clip == clip;
 }
 
 void Cover(DrawBatch& batch, const DrawBatch& other) {
@@ -35,10 +47,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::OpenBatch(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip) {
-    if (!sealed_ && !batches_.empty() && batches_.back().texture == texture &&
-        batches_.back().blend == blend && batches_.back().clip == clip) {
-        return;
-    }
+    if (!sealed_ && !batches_.empty() && Takes(batches_.back(), texture, blend, clip)) return;
     DrawBatch& batch = batches_.emplace_back();
     batch.texture = texture;
     batch.blend = blend;
@@ -51,7 +60,9 @@ void DrawList::OpenBatch(TextureId texture, BlendMode blend, const std::optional
 // ranged insert costs several times as much for so few.
 void DrawList::AddQuad(TextureId texture, BlendMode blend, const std::optional<ClipRect>& clip,
                        const Vertex (&corners)[4]) {
-    OpenBatch(texture, blend, clip);
+    // Most quads join the batch before them, so that test is made here without a call.
+    if (sealed_ || batches_.empty() || !Takes(batches_.back(), texture, blend, clip))
+        OpenBatch(texture, blend, clip);
     const auto base = std::uint32_t(vertices_.size());
     for (const Vertex& corner : corners) vertices_.push_back(corner);
     for (std::uint32_t index : kQuadIndices) indices_.push_back(base + index);

@@ -410,6 +410,8 @@ int TweenRunner::KillTarget(ObjectId target, bool complete) {
         if (r.alive && !r.inSequence && r.hasTarget && r.target == target) {
             pool_->Kill(r, complete);
             ++killed;
+            // Once no live tween has this target, the rest of the list holds none to kill.
+            if (!pool_->targeted.contains(TargetKey(target))) break;
         }
     }
     return killed;
