@@ -79,13 +79,15 @@ void ParticleSimulation::Age(EmitterState& state, double seconds) {
     // One pass: the dead are dropped and the living moved on, in their order of birth.
     auto& particles = state.particles;
     std::size_t kept = 0;
-    for (Particle& p : particles) {
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        Particle& p = particles[i];
         if (p.age + seconds >= p.life) continue;
         p.age += seconds;
         p.velocity += p.gravity * seconds;
         p.position += Vec3(p.velocity * seconds, 0);
         p.rotation += p.spin * seconds;
-        particles[kept++] = p;
+        if (kept != i) particles[kept] = p;
+        ++kept;
     }
     particles.resize(kept);
 }

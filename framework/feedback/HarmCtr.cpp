@@ -40,7 +40,8 @@ HarmText* HarmCtr::CreateHarm(engine::Node& target, const std::string& value, Ha
 }
 
 void HarmCtr::RemoveHarm(HarmText& harm) {
-    std::erase_if(_Harms, [&](const engine::Ref<HarmText>& live) { return live == &harm || !live; });
+    // By id first: the number going is alive, and that test needs no lookup.
+    std::erase_if(_Harms, [&](const engine::Ref<HarmText>& live) { return live.Id() == harm.Id() || !live; });
 }
 
 std::size_t HarmCtr::LiveCount() {
