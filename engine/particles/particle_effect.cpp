@@ -22,7 +22,7 @@ constexpr double kWorldUnitsPerPixel = 1.0 / kPixelsPerUnit;
 constexpr double kPageUnitsPerPixel = 1.0;
 
 // A spark's placement: moved to where it flies, then turned about the view axis. Written out, as a
-// turn about any axis costs each of a frame's few thousand sparks several times as much; the third
+// turn about any axis costs each of a frame's hundreds of sparks several times as much; the third
 // column, which a flat sprite never reads, is left as it was.
 Mat4 SparkPlacement(const Mat4& spaceToWorld, Vec3 position, double degrees) {
     Mat4 place = glm::translate(spaceToWorld, position);
