@@ -5,6 +5,15 @@
 namespace save_json {
 namespace {
 
+// Control characters, quotes and backslashes, looked up rather than compared: the record is written
+// every second, a character at a time.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 0x20; ++c) escaped[c] = true;
+    escaped['"'] = escaped['\\'] = true;
+    return escaped;
+}();
+
 constexpr std::int64_t kTicksPerMinute = 60 * engine::TimeSpan::kTicksPerSecond;
 constexpr std::int64_t kMinutesPerHour = 60;
 
@@ -60,7 +69,7 @@ void Writer::Text(std::string_view text) {
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        if (!kEscaped[c]) continue;
         out_.append(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
