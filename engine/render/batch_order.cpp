@@ -62,13 +62,11 @@ void BatchOrder::MergeGroup(const DrawList& drawn, std::size_t first, std::size_
         if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), &batch);
         Element element{b, boxes_[b], 0, int(kind - kinds_.begin())};
         // Drawn after everything it overlaps; level with an overlapped batch of its own kind.
-        // The overlap is tested only where it could raise the depth.
         for (const Element& below : elements_) {
-            const int raised = below.depth + (below.kind == element.kind ? 0 : 1);
-            if (raised <= element.depth) continue;
             const Box &a = element.box, &c = below.box;
             bool overlaps = a.left < c.right && c.left < a.right && a.top < c.bottom && c.top < a.bottom;
-            if (overlaps) element.depth = raised;
+            if (overlaps)
+                element.depth = std::max(element.depth, below.depth + (below.kind == element.kind ? 0 : 1));
         }
         elements_.push_back(element);
     }
