@@ -26,7 +26,8 @@
 
 namespace screen_test {
 
-inline constexpr double kBootLimit = 10;  // seconds of game time the boot may take
+inline constexpr double kBootLimit = 10;   // seconds of game time the boot may take
+inline constexpr double kAdWaitReady = 1;  // seconds until the house advertisement's card is up
 
 // A record that jumps ahead in the task chain has been through the tutorial too: its chains are
 // done, and the main chain's step is past any task's lesson.
@@ -79,6 +80,18 @@ protected:
         game.Restart();
         Boot(game);
     }
+    // The autosave writes the record once a second; a stop after that loses nothing older.
+    void SaveAndRestart() {
+        game.Run(1.5);
+        Restart();
+    }
+    // Opens a bottom tab's page and taps one of its buttons.
+    void OpenFromTab(std::string_view tab, std::string_view button) {
+        ASSERT_TRUE(game.Tap(tab));
+        game.Run(0.6);
+        ASSERT_TRUE(game.Tap(button));
+        game.Run(0.6);
+    }
 
     TQ_SaveInfo& Save() { return *Deref(TQ_Mgr::Instance()).Info; }
     template <class Page>
@@ -116,6 +129,23 @@ protected:
         return true;
     }
     void Release(engine::Vec2 at) { game.World().GetInput().Up(0, at); }
+
+    // Every chip the record holds, of equipment, skills and partners.
+    int Chips() {
+        int chips = 0;
+        for (const auto& item : Save().EquipmentInfos) chips += item.Chip;
+        for (const auto& item : Save().SkillInfos) chips += item.Chip;
+        for (const auto& item : Save().PetInfos) chips += item.Chip;
+        return chips;
+    }
+    // Watches the house advertisement for `seconds` and closes it, then gives the game `settle` seconds.
+    void WatchAd(double seconds, double settle = 0.5) {
+        game.Run(kAdWaitReady);
+        ASSERT_TRUE(Shown("HouseAdCard"));
+        game.Run(seconds);
+        ASSERT_TRUE(game.Tap("HouseAdCard/CloseBtn"));
+        game.Run(settle);
+    }
 
     playtest::Driver game;
 };

@@ -139,50 +139,43 @@ TQ_PetItem* MarkedPet() {
     return cell && cell->IsOwned() ? cell : nullptr;
 }
 
-void ConnectSkills(GuideLinks& links) {
-    links.skillCell = []() -> engine::Button* {
-        TQ_SkillItem* cell = MarkedSkill();
+// The skill and partner lessons take the same four steps on their own pages: the marked cell, its
+// detail card, the card's equip button, and whether the item on the card is in a slot.
+template <class ListPage, class InfoPage, class Cell>
+void ConnectItemLesson(Cell* (*marked)(), std::vector<int> TQ_SaveInfo::*slots,
+                       std::function<engine::Button*()>& cellButton, std::function<bool()>& showInfo,
+                       std::function<engine::Button*()>& equipButton, std::function<bool()>& equipped) {
+    cellButton = [marked]() -> engine::Button* {
+        Cell* cell = marked();
         if (!cell || !cell->Btn) return nullptr;
         ScrollIntoView(cell->GetNode());
         return cell->Btn.Get();
     };
-    links.showSkillInfo = [] {
-        TQ_SkillItem* cell = MarkedSkill();
+    showInfo = [marked] {
+        Cell* cell = marked();
         if (!cell) return false;
-        PageOf<TQ_SkillUI>()->OnClick(*cell);
+        PageOf<ListPage>()->OnClick(*cell);
         return true;
     };
-    links.skillEquipButton = []() -> engine::Button* {
-        TQ_SkillInfoUI* page = PageOf<TQ_SkillInfoUI>();
+    equipButton = []() -> engine::Button* {
+        InfoPage* page = PageOf<InfoPage>();
         return page && page->IsShown() && page->Info ? page->EquipBtn.Get() : nullptr;
     };
-    links.skillEquipped = [] {
-        TQ_SkillInfoUI* page = PageOf<TQ_SkillInfoUI>();
-        return page && page->Info && TQ_ItemSlots::SlotOf(ui::Save().SkillIndex, page->Info->Index) >= 0;
+    equipped = [slots] {
+        InfoPage* page = PageOf<InfoPage>();
+        return page && page->Info && TQ_ItemSlots::SlotOf(ui::Save().*slots, page->Info->Index) >= 0;
     };
 }
 
+void ConnectSkills(GuideLinks& links) {
+    ConnectItemLesson<TQ_SkillUI, TQ_SkillInfoUI>(MarkedSkill, &TQ_SaveInfo::SkillIndex, links.skillCell,
+                                                  links.showSkillInfo, links.skillEquipButton,
+                                                  links.skillEquipped);
+}
+
 void ConnectPets(GuideLinks& links) {
-    links.petCell = []() -> engine::Button* {
-        TQ_PetItem* cell = MarkedPet();
-        if (!cell || !cell->Btn) return nullptr;
-        ScrollIntoView(cell->GetNode());
-        return cell->Btn.Get();
-    };
-    links.showPetInfo = [] {
-        TQ_PetItem* cell = MarkedPet();
-        if (!cell) return false;
-        PageOf<TQ_PetUI>()->OnClick(*cell);
-        return true;
-    };
-    links.petEquipButton = []() -> engine::Button* {
-        TQ_PetInfoUI* page = PageOf<TQ_PetInfoUI>();
-        return page && page->IsShown() && page->Info ? page->EquipBtn.Get() : nullptr;
-    };
-    links.petEquipped = [] {
-        TQ_PetInfoUI* page = PageOf<TQ_PetInfoUI>();
-        return page && page->Info && TQ_ItemSlots::SlotOf(ui::Save().PetIndex, page->Info->Index) >= 0;
-    };
+    ConnectItemLesson<TQ_PetUI, TQ_PetInfoUI>(MarkedPet, &TQ_SaveInfo::PetIndex, links.petCell,
+                                              links.showPetInfo, links.petEquipButton, links.petEquipped);
 }
 
 void ConnectDungeons(GuideLinks& links) {

@@ -25,7 +25,6 @@ constexpr int kMagicLamp = 3;
 constexpr int kGoblinRounds = 5;
 constexpr int kLampLevelsPassed = 3;
 constexpr double kLossFade = 2;  // seconds: the loss fades out before the run is left
-constexpr double kAdWaitReady = 1;
 
 class DungeonRunsTest : public dungeon_test::DungeonTest {
 protected:
@@ -58,14 +57,6 @@ protected:
             game.Run(kHealEvery);
         }
     }
-    // Every chip the record holds, of equipment, skills and partners.
-    int Chips() {
-        int chips = 0;
-        for (const auto& item : Save().EquipmentInfos) chips += item.Chip;
-        for (const auto& item : Save().SkillInfos) chips += item.Chip;
-        for (const auto& item : Save().PetInfos) chips += item.Chip;
-        return chips;
-    }
     // The counts on the cells of the chest popup, in their order.
     std::vector<int> ChestCells() {
         std::vector<int> counts;
@@ -88,14 +79,6 @@ protected:
             EXPECT_TRUE(game.Tap("OtherClose"));
         }
         game.Run(0.6);
-    }
-    // Watches the house advertisement for `seconds` and closes it.
-    void WatchAd(double seconds) {
-        game.Run(kAdWaitReady);
-        ASSERT_TRUE(Shown("HouseAdCard"));
-        game.Run(seconds);
-        ASSERT_TRUE(game.Tap("HouseAdCard/CloseBtn"));
-        game.Run(0.5);
     }
 };
 

@@ -19,14 +19,6 @@ constexpr double kIdleSeconds = TQ_UpgradeUI::kIdleRewardSeconds;
 
 class IdleRewardTest : public DailyTest {
 protected:
-    // Chips of every item of the three kinds.
-    int Chips() {
-        int chips = 0;
-        for (const auto& item : Save().EquipmentInfos) chips += item.Chip;
-        for (const auto& item : Save().SkillInfos) chips += item.Chip;
-        for (const auto& item : Save().PetInfos) chips += item.Chip;
-        return chips;
-    }
     void Play(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) game.Step(0.25);
     }

@@ -177,13 +177,6 @@ protected:
         for (TQ_UpgradeInfo& row : info.UpgradeInfos) row.Level = std::max(row.Level, 100);
         info.DungeonLevel = {5, 5, 5, 0};
     }
-    int Chips() {
-        int chips = 0;
-        for (const auto& item : Save().EquipmentInfos) chips += item.Chip;
-        for (const auto& item : Save().SkillInfos) chips += item.Chip;
-        for (const auto& item : Save().PetInfos) chips += item.Chip;
-        return chips;
-    }
     // Hurries the reveal of a box with a tap and closes it by its button.
     void CloseReveal() {
         game.Run(0.6);

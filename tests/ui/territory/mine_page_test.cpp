@@ -28,17 +28,7 @@ protected:
         screen_test::PastTheTutorial(Save());
         SaveAndRestart();
     }
-    // The autosave writes the record once a second; a stop loses nothing older.
-    void SaveAndRestart() {
-        game.Run(1.5);
-        Restart();
-    }
-    void OpenMine() {
-        ASSERT_TRUE(game.Tap("Territory"));
-        game.Run(0.6);
-        ASSERT_TRUE(game.Tap("mineBtn"));
-        game.Run(0.6);
-    }
+    void OpenMine() { OpenFromTab("Territory", "mineBtn"); }
     TQ_MineUI& Page() { return PageOf<TQ_MineUI>(); }
     engine::Node& Cell(int x, int y) { return Page().GridMine.at(y * mine::kColumns + x)->GetNode(); }
     int Id(int x, int y) { return mine::At(Save().MinePos, x, y); }

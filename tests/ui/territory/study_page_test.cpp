@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kTaskPastTerritory = 60;
-constexpr double kAdWaitReady = 1;
 constexpr const char* kShortage = "Not enough";
 // Research 19 takes 55.5 minutes at its first level and waits on research 15 alone.
 constexpr int kLongStudy = 18;
@@ -31,16 +30,7 @@ protected:
         Save().OreCount = 200;
         SaveAndRestart();
     }
-    void SaveAndRestart() {
-        game.Run(1.5);
-        Restart();
-    }
-    void OpenResearch() {
-        ASSERT_TRUE(game.Tap("Territory"));
-        game.Run(0.6);
-        ASSERT_TRUE(game.Tap("studyBtn"));
-        game.Run(0.6);
-    }
+    void OpenResearch() { OpenFromTab("Territory", "studyBtn"); }
     TQ_StudyUI& Page() { return PageOf<TQ_StudyUI>(); }
     TQ_StudyItem& Node(int index) { return *Page().Items().at(index).Get(); }
     void Start(int index) {
@@ -52,14 +42,6 @@ protected:
         engine::Node* node = game.Find(name);
         const engine::Text* label = node ? node->Get<engine::Text>() : nullptr;
         return label ? label->GetText() : std::string();
-    }
-    // Watches the house advertisement for `seconds` and closes it.
-    void WatchAd(double seconds) {
-        game.Run(kAdWaitReady);
-        ASSERT_TRUE(Shown("HouseAdCard"));
-        game.Run(seconds);
-        ASSERT_TRUE(game.Tap("HouseAdCard/CloseBtn"));
-        game.Run(1.5);
     }
     int Level(const char* id) { return Save().ResearchInfos[id].Level; }
 };
@@ -83,15 +65,15 @@ TEST_F(StudyPageTest, AnAdvertisementCutsHalfAnHourAndGemsEndTheRest) {
 
     ASSERT_TRUE(game.Tap("StudyingAdSkipBtn"));
     EXPECT_EQ(TextOf("StudyCompletionAdCount"), "1/4") << "the skip is taken at the tap";
-    WatchAd(1);
+    WatchAd(1, 1.5);
     EXPECT_EQ(TextOf("StudyingTime").substr(0, 5), "00:55") << "a skipped advertisement cuts nothing";
 
     ASSERT_TRUE(game.Tap("StudyingAdSkipBtn"));
-    WatchAd(platform::HouseAdCard::kRewardSeconds + 0.2);
+    WatchAd(platform::HouseAdCard::kRewardSeconds + 0.2, 1.5);
     EXPECT_EQ(TextOf("StudyCompletionAdCount"), "0/4");
     EXPECT_EQ(TextOf("StudyingTime").substr(0, 5), "00:25");
     ASSERT_TRUE(game.Tap("StudyingAdSkipBtn"));
-    game.Run(kAdWaitReady);
+    game.Run(screen_test::kAdWaitReady);
     EXPECT_FALSE(Shown("HouseAdCard")) << "no skips are left";
     EXPECT_EQ(CountTexts(kShortage), 1);
     EXPECT_EQ(Save().StudyAdCount, 0);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "driver/campaign.h"
@@ -29,6 +30,12 @@ std::map<std::string, std::string, std::less<>> Options(int argc, char** argv) {
     return options;
 }
 
+// Says why a command failed and gives its exit status.
+int Failed(const std::string& why) {
+    std::fprintf(stderr, "playtest: %s\n", why.c_str());
+    return 1;
+}
+
 double Number(const std::map<std::string, std::string, std::less<>>& options, std::string_view name,
               double fallback) {
     const auto found = options.find(name);
@@ -44,17 +51,11 @@ int Shot(int argc, char** argv) {
         return 2;
     }
     Driver game({.seed = std::uint64_t(Number(options, "seed", 1)), .pictures = true});
-    if (!game.OpenError().empty()) {
-        std::fprintf(stderr, "playtest: %s\n", game.OpenError().c_str());
-        return 1;
-    }
+    if (!game.OpenError().empty()) return Failed(game.OpenError());
     const double seconds = Number(options, "seconds", 3);
     game.Run(seconds);
     std::string error;
-    if (!game.SavePng(file->second, &error)) {
-        std::fprintf(stderr, "playtest: %s\n", error.c_str());
-        return 1;
-    }
+    if (!game.SavePng(file->second, &error)) return Failed(error);
     std::printf("wrote %s after %.1f s of play\n", file->second.c_str(), seconds);
     return 0;
 }
@@ -76,10 +77,7 @@ int SoakCommand(int argc, char** argv) {
                  .start = engine::DateTime::FromParts(2027, 1, 4, startHour, 30, 0),
                  .pictures = true});
     std::string error;
-    if (!StartHeaviestFight(game, &error)) {
-        std::fprintf(stderr, "playtest: %s\n", error.c_str());
-        return 1;
-    }
+    if (!StartHeaviestFight(game, &error)) return Failed(error);
     const std::vector<SoakHour> hours = Soak(game, soak);
     std::printf(
         "hour    nodes  timers  tweens  routines  listeners  heap MB  resident MB  camera px  "
@@ -107,24 +105,15 @@ int LateSave(int argc, char** argv) {
     }
     Driver game({.seed = 1});
     std::string error;
-    if (!StartHeaviestFight(game, &error)) {
-        std::fprintf(stderr, "playtest: %s\n", error.c_str());
-        return 1;
-    }
+    if (!StartHeaviestFight(game, &error)) return Failed(error);
     std::string notice;
     const auto store = engine::OpenSqlitePrefs(folder->second, &notice, &error);
-    if (!store) {
-        std::fprintf(stderr, "playtest: %s\n", error.c_str());
-        return 1;
-    }
+    if (!store) return Failed(error);
     store->EraseAll();
     for (const auto& [key, value] : game.Prefs().Values()) store->Set(key, value);
     store->Commit();
     store->Flush();
-    if (!store->LastError().empty()) {
-        std::fprintf(stderr, "playtest: %s\n", store->LastError().c_str());
-        return 1;
-    }
+    if (!store->LastError().empty()) return Failed(store->LastError());
     std::printf("stored the late game's busiest fight in %s\n", folder->second.c_str());
     return 0;
 }

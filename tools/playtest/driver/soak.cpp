@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -41,19 +42,24 @@ constexpr double kSecondsPerHour = 3600;
 constexpr double kRechallengeEvery = 600;  // seconds
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
+// The listeners of a control whose one event is a change of its value, when it is of one of these kinds.
+template <class... Kinds>
+std::optional<std::size_t> ValueListeners(const engine::Component& component) {
+    std::optional<std::size_t> count;
+    const auto take = [&](const auto* control) {
+        if (control) count = control->onValueChanged.ListenerCount();
+        return control != nullptr;
+    };
+    (take(dynamic_cast<const Kinds*>(&component)) || ...);
+    return count;
+}
+
 std::size_t ListenersOf(const engine::Component& component) {
     if (auto* button = dynamic_cast<const engine::Button*>(&component))
         return button->onClick.ListenerCount();
-    if (auto* toggle = dynamic_cast<const engine::Toggle*>(&component))
-        return toggle->onValueChanged.ListenerCount();
-    if (auto* slider = dynamic_cast<const engine::Slider*>(&component))
-        return slider->onValueChanged.ListenerCount();
-    if (auto* bar = dynamic_cast<const engine::Scrollbar*>(&component))
-        return bar->onValueChanged.ListenerCount();
-    if (auto* view = dynamic_cast<const engine::ScrollRect*>(&component))
-        return view->onValueChanged.ListenerCount();
-    if (auto* list = dynamic_cast<const engine::Dropdown*>(&component))
-        return list->onValueChanged.ListenerCount();
+    if (const auto count = ValueListeners<engine::Toggle, engine::Slider, engine::Scrollbar,
+                                          engine::ScrollRect, engine::Dropdown>(component))
+        return *count;
     if (auto* skeleton = dynamic_cast<const engine::SkeletonPlayer*>(&component))
         return skeleton->ListenerCount();
     if (auto* effect = dynamic_cast<const engine::ParticleEffect*>(&component))
